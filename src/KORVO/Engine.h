@@ -1,0 +1,11 @@
+#pragma once
+
+// The parts of the engine that nearly every class of the framework and the game uses, under their short names.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+
+using namespace engine;

@@ -1,0 +1,35 @@
+#include "engine/core/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Queue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> tasks;
+};
+
+Queue& queue() {
+    static auto& instance = *new Queue;
+    return instance;
+}
+
+}  // namespace
+
+void runOnMainThread(std::function<void()> task) {
+    const std::lock_guard lock(queue().mutex);
+    queue().tasks.push_back(std::move(task));
+}
+
+void runMainThreadTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        const std::lock_guard lock(queue().mutex);
+        tasks.swap(queue().tasks);
+    }
+    for (const auto& task : tasks) task();
+}
+
+}  // namespace engine

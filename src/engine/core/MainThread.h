@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// Queues `task` for the start of the next step. Safe from any thread, also while the process quits.
+void runOnMainThread(std::function<void()> task);
+
+/// Runs what was queued before the call; the frame loop does this once a step.
+void runMainThreadTasks();
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Packaged assets and the player's data folder. Safe from any thread once the folders are set.
+namespace engine::files {
+
+/// Where the packaged files are: "assets" beside the program.
+const std::string& assetDirectory();
+
+/// Creates the folder when it is missing. False when it cannot be made or written to.
+bool setWritableDirectory(const std::string& path);
+/// Absolute, and ends with a slash, like the other two folders.
+const std::string& writableDirectory();
+std::string cacheDirectory();
+/// The system's place for this user's data of the named program; empty when there is none.
+std::string userDataDirectory(const std::string& program);
+
+/// An absolute path as it stands; any other name within the packaged files.
+std::string fullPath(const std::string& name);
+
+/// These look their argument up with `fullPath`.
+bool exists(const std::string& name);
+std::optional<std::string> read(const std::string& name);
+
+/// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged.
+bool write(const std::string& path, std::string_view content);
+/// True when a file was removed.
+bool remove(const std::string& path);
+
+}  // namespace engine::files

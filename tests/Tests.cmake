@@ -1,0 +1,35 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Each test runs in a process of its own, so every singleton starts fresh.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(tests ${test_sources})
+target_include_directories(tests PRIVATE tests)
+target_compile_options(tests PRIVATE -O0)
+target_link_libraries(tests PRIVATE app GTest::gmock GTest::gtest_main)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+
+# A play script runs at the four sizes, unless a line "# sizes: WxH ..." names others.
+# A line "# options: ..." adds to playtest's options.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+    foreach(setting sizes options)
+        file(STRINGS ${script} line REGEX "^# ${setting}: ")
+        string(REPLACE "# ${setting}: " "" line "${line}")
+        separate_arguments(${setting} UNIX_COMMAND "${line}")
+    endforeach()
+    if(NOT sizes)
+        set(sizes 768x1024 640x960 720x1280 720x1560)
+    endif()
+    foreach(size ${sizes})
+        add_test(NAME play.${name}.${size} COMMAND playtest run ${script} --size ${size} ${options})
+    endforeach()
+endforeach()
+
+file(GLOB asset_tests CONFIGURE_DEPENDS tests/assets/test_*.py)
+foreach(script ${asset_tests})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME assets.${name} COMMAND ${PYTHON} -B ${script} ${CMAKE_BINARY_DIR}/assets)
+endforeach()
