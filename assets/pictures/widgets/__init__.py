@@ -1,0 +1,1 @@
+"""The framework's own pictures, which every page shares."""
