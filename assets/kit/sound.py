@@ -1,7 +1,7 @@
 """The sound kit: curves, tones, noise, mixing and mastering.
 
-A sound is a mono array of floats at RATE. Times are in seconds, pitches in hertz and levels in decibels below full scale.
-Where a function takes a shape, that is a number, a list of evenly spaced values, or a dict {fraction of the length: value}.
+A sound is a mono array of floats at RATE. Times are in seconds, pitches in hertz and levels in decibels.
+A "shape" is a number, a list of evenly spaced values, or a dict {fraction of the length: value}.
 """
 
 import functools
@@ -17,7 +17,7 @@ RATE = 44100
 TAU = 2 * np.pi
 
 # Loudness by role. Music is played at a fifth of full volume, so it is mastered well above the effects.
-MUSIC = -12.5
+MUSIC = -11.5
 EFFECT = -20
 SOFT = -23
 BED = -26
@@ -118,7 +118,7 @@ def noise(seconds, low, high):
 
 
 def filtered_noise(seconds, response):
-    """Noise through a moving filter: `response(pitches, at)` gets a column of pitches and the frames' sample numbers."""
+    """Noise through a moving filter: `response(pitches, at)` gets a column of pitches and a row of sample numbers."""
     count, frame = length(seconds), 512
     pitches, times, spectrum = signal.stft(uniform(-1, 1, count + frame), RATE, nperseg=frame)
     at = np.minimum((times * RATE).astype(int), count - 1)
@@ -181,7 +181,8 @@ def _limited(samples):
     """Ducks smoothly around every peak that passes the ceiling."""
     window = length(0.008) | 1
     needed = gain(CEILING) / np.maximum(np.abs(samples), gain(CEILING))
-    return samples * ndimage.uniform_filter1d(ndimage.minimum_filter1d(needed, window, mode="wrap"), window, mode="wrap")
+    return samples * ndimage.uniform_filter1d(ndimage.minimum_filter1d(needed, window, mode="wrap"), window,
+                                              mode="wrap")
 
 
 def _at_level(samples, level):
@@ -237,4 +238,5 @@ def write(path, samples):
         return
     with tempfile.NamedTemporaryFile(suffix=".wav") as plain:
         write(plain.name, samples)
-        subprocess.run(["lame", "--quiet", "-V", "2", "--resample", "44.1", "--noreplaygain", plain.name, path], check=True)
+        subprocess.run(["lame", "--quiet", "-V", "2", "--resample", "44.1", "--noreplaygain", plain.name, path],
+                       check=True)

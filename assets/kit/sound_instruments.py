@@ -14,7 +14,7 @@ def pitch_of(note):
 
 
 def notes(text):
-    """Reads "C5 E5:2 -:1 | ..." as (start, pitch, steps): a note lasts one step unless it says more, and "-" is a rest."""
+    """Reads "C5 E5:2 -:1 | ..." as (start, pitch, steps): a note lasts one step unless it says more; "-" rests."""
     start = 0
     for word in text.replace("|", " ").split():
         note, _, steps = word.partition(":")
@@ -31,7 +31,8 @@ def play(instrument, text, step):
 
 @functools.cache
 def marimba(pitch, seconds):
-    return ring(pitch, 0.8 + min(seconds, 0.6), [(1, 1, 1), (2, 0.06, 0.5), (3.98, 0.22, 0.25), (9.2, 0.04, 0.06)], 0.002)
+    return ring(pitch, 0.8 + min(seconds, 0.6), [(1, 1, 1), (2, 0.06, 0.5), (3.98, 0.22, 0.25), (9.2, 0.04, 0.06)],
+                0.002)
 
 
 @functools.cache

@@ -6,7 +6,7 @@ import numpy as np
 
 from kit.sound import RATE, TAU, chain, curve, faded, filtered_noise, length, shaped, uniform, vibrato, wander
 
-# A small child's first three formants, and how open the mouth is. The consonants are the soft ones that a glide can make.
+# A small child's first three formants, and how open the mouth is. Only soft consonants, which a glide can make.
 MOUTHS = {
     "a": (1000, 1550, 3300, 1.0),
     "e": (640, 2400, 3400, 0.9),
@@ -20,9 +20,9 @@ MOUTHS = {
     "n": (320, 1900, 3100, 0.3),
     "b": (260, 850, 2700, 0.05),
 }
-BANDWIDTHS = (150, 190, 280, 380)
-FOURTH_FORMANT = 4500
-HIGHEST_HARMONIC = 6000
+BANDWIDTHS = (150, 190, 280, 380, 600)
+UPPER_FORMANTS = (4500, 5600)
+HIGHEST_HARMONIC = 6500
 # Formants move slowly, so they are worked out once in this many samples.
 STRIDE = 64
 
@@ -51,23 +51,24 @@ def _throat(pitches, formants):
 def _voiced(pitch, formants):
     at = np.arange(0, len(pitch), STRIDE)
     numbers = np.arange(1, int(HIGHEST_HARMONIC / pitch.min()) + 1)[:, None]
-    levels = _throat(numbers * pitch[at], [formant[at] for formant in formants]) / numbers ** 1.25
+    levels = _throat(numbers * pitch[at], [formant[at] for formant in formants]) / numbers ** 1.15
     levels /= np.linalg.norm(levels, axis=0)
     phase, every = TAU * np.cumsum(pitch) / RATE, np.arange(len(pitch))
     return sum(np.interp(every, at, level) * np.sin(number * phase) for number, level in enumerate(levels, 1))
 
 
 def say(speaker, mouths, seconds, tune, sob=0.0):
-    """One syllable. `mouths` are passed through evenly, after a puff of breath if they start with "h". `tune` is a shape
-    in semitones from the speaker's pitch, and `sob` adds to the voice's quaver."""
+    """One syllable. `mouths` are passed through evenly, after a puff of breath if they start with "h". `tune` is a
+    shape in semitones from the speaker's pitch, and `sob` adds to the voice's quaver."""
     puff = min(0.045, seconds / 3) if mouths.startswith("h") else 0
     *formants, opening = (curve(seconds, track) for track in zip(*(MOUTHS[mouth] for mouth in mouths.lstrip("h"))))
-    formants = [formant * speaker.formants for formant in (*formants, curve(seconds, FOURTH_FORMANT))]
+    formants = [formant * speaker.formants
+                for formant in (*formants, *(curve(seconds, upper) for upper in UPPER_FORMANTS))]
 
     pitch = vibrato(seconds, speaker.pitch * 2 ** (curve(seconds, tune) / 12), 6.5, speaker.quaver + sob)
     pitch *= 1 + 0.008 * wander(seconds, 70)
     voicing = curve(seconds, {0: 0, puff / seconds * 0.6 + 1e-6: 0, (puff + 0.012) / seconds: 1, 1: 1})
-    breath = filtered_noise(seconds, lambda pitches, at: _throat(pitches, [formant[at] for formant in formants]))
+    breath = filtered_noise(seconds, lambda pitches, at: _throat(pitches, [formant[at] for formant in formants[:4]]))
 
     sung = _voiced(pitch, formants) * voicing * (1 + 0.08 * wander(seconds, 40))
     breathed = breath * (speaker.breath + (0.3 * (1 - voicing) if puff else 0))

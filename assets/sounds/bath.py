@@ -1,6 +1,7 @@
 """The bathroom: tub, shower, bottles and toys."""
 
-from kit.sound import SOFT, Sounds, chain, faded, mix, noise, pulsed, ring, room, shaped, swelled, tone, uniform, wrapped
+from kit.sound import (SOFT, Sounds, chain, faded, mix, noise, pulsed, ring, room, shaped, swelled, tone, uniform,
+                       wrapped)
 from kit.sound_things import bubbles, clink, crackle, drip, glug, knock, splash, squeak, squelch, stream, thud, whoosh
 
 SOUNDS = Sounds()
@@ -8,7 +9,7 @@ SOUNDS = Sounds()
 
 def shower(seconds):
     patter = crackle(seconds, round(seconds * 300), 1500, 5500)
-    return wrapped(mix(0.3 * noise(seconds, 1200, 6500), 0.45 * patter, 0.4 * stream(seconds, 800, 3200)), seconds)
+    return wrapped(mix(0.22 * noise(seconds, 1200, 5500), 0.5 * patter, 0.5 * stream(seconds, 800, 3200)), seconds)
 
 
 @SOUNDS.loop("doccia_loop.mp3")
@@ -30,12 +31,14 @@ def toy_splashes():
 @SOUNDS.effect("bigSplash2.mp3")
 def child_splashes():
     wave = swelled(noise(0.8, 250, 1600), 0.12)
-    return room(mix(splash(1.3, 190), 0.4 * wave, (0.22, 0.6 * splash(0.8, 300)), (0.2, 0.35 * bubbles(0.8, 14, 220, 600))), 0.6)
+    return room(mix(splash(1.3, 190), 0.4 * wave, (0.22, 0.6 * splash(0.8, 300)),
+                    (0.2, 0.35 * bubbles(0.8, 14, 220, 600))), 0.6)
 
 
 @SOUNDS.effect("rubinetto.mp3", SOFT)
 def tap_turns():
-    return room(mix(0.4 * clink(900, 0.08), squeak(0.14, [950, 1350]), (0.15, 0.8 * squeak(0.17, [1100, 1550, 1450])), (0.31, 0.4 * knock(620))), 0.25)
+    return room(mix(0.4 * clink(900, 0.08), squeak(0.14, [950, 1350]), (0.15, 0.8 * squeak(0.17, [1100, 1550, 1450])),
+                    (0.31, 0.4 * knock(620))), 0.25)
 
 
 @SOUNDS.effect("separe_open.mp3")
@@ -65,13 +68,15 @@ def bottle_picked_up():
 
 @SOUNDS.effect("bottle_down_2.mp3")
 def bottle_put_down():
-    return mix(knock(340, 0.14), 0.5 * thud(180, 0.1), (0.075, 0.4 * knock(370)), (0.08, 0.2 * bubbles(0.12, 4, 450, 900)))
+    return mix(knock(340, 0.14), 0.5 * thud(180, 0.1), (0.075, 0.4 * knock(370)),
+               (0.08, 0.2 * bubbles(0.12, 4, 450, 900)))
 
 
 @SOUNDS.effect("svuota_shampoo.mp3", SOFT)
 def bottle_pours():
     """Played once in the bath and looped at the washing machine, so its glugs keep their pace across the end."""
-    glugs = mix(*((0.165 * index, uniform(0.8, 1) * glug(pitch)) for index, pitch in enumerate((290, 340, 310, 370, 330, 390))))
+    glugs = mix(*((0.165 * index, uniform(0.8, 1) * glug(pitch)) for index,
+                  pitch in enumerate((290, 340, 310, 370, 330, 390))))
     return mix(glugs, 0.15 * faded(stream(0.98, 600, 1800), 0.03, 0.03))
 
 

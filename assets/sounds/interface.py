@@ -40,18 +40,21 @@ def step_done():
 
 @SOUNDS.effect("flipcard.mp3", SOFT)
 def card_flips():
-    return mix(0.6 * whoosh(0.2, [900, 2800], 0.7), (0.16, struck(noise(0.06, 700, 4000))), (0.16, 0.4 * knock(420, 0.05)))
+    return mix(0.6 * whoosh(0.2, [900, 2800], 0.7), (0.16, struck(noise(0.06, 700, 4000))),
+               (0.16, 0.4 * knock(420, 0.05)))
 
 
 @SOUNDS.effect("shuffling.mp3", SOFT)
 def cards_shuffle():
-    riffle = mix(*((0.62 * (card / 22) ** 0.8, uniform(0.5, 1) * struck(noise(0.035, 900, 4200))) for card in range(22)))
+    riffle = mix(*((0.62 * (card / 22) ** 0.8, uniform(0.5, 1) * struck(noise(0.035, 900, 4200)))
+                   for card in range(22)))
     return mix(riffle, 0.12 * rustle(0.7, 2000), (0.72, knock(380, 0.07)))
 
 
 def curtain(centre, run):
     rings = swelled(crackle(0.9, 50, 1800, 3600))
-    return mix(0.5 * whoosh(1.0, centre), 0.2 * rustle(1.0, 2200, 0.5), 0.3 * rings, (0.2, 0.45 * play(marimba, run, 0.1)))
+    return mix(0.5 * whoosh(1.0, centre), 0.2 * rustle(1.0, 2200, 0.5), 0.3 * rings,
+               (0.2, 0.45 * play(marimba, run, 0.1)))
 
 
 @SOUNDS.effect("tran_in.mp3", SOFT)
@@ -66,12 +69,14 @@ def curtain_opens():
 
 @SOUNDS.effect("zoom_in.mp3", SOFT)
 def zoom_in():
-    return mix(whoosh(1.4, [300, 700, 2000], 0.6), 0.4 * swelled(slide_whistle(1.2, [392, 560, 1047])), (1.1, 0.35 * sparkle("G5 C6 E6")))
+    return mix(whoosh(1.4, [300, 700, 2000], 0.6), 0.4 * swelled(slide_whistle(1.2, [392, 560, 1047])),
+               (1.1, 0.35 * sparkle("G5 C6 E6")))
 
 
 @SOUNDS.effect("zoom_out.mp3", SOFT)
 def zoom_out():
-    return mix(0.35 * sparkle("E6 C6 G5"), whoosh(1.4, [2000, 700, 300], 0.35), (0.1, 0.4 * swelled(slide_whistle(1.2, [1047, 560, 392]))))
+    return mix(0.35 * sparkle("E6 C6 G5"), whoosh(1.4, [2000, 700, 300], 0.35),
+               (0.1, 0.4 * swelled(slide_whistle(1.2, [1047, 560, 392]))))
 
 
 @SOUNDS.effect("baloon_in.mp3")

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from kit.sound import (SOFT, Sounds, faded, mix, noise, pulsed, room, shaped, struck, sweep, swelled, tone, uniform, vibrato,
+from kit.sound import (SOFT, Sounds, faded, mix, noise, pulsed, room, shaped, struck, sweep, swelled, tone, uniform,
+                       vibrato,
                        wander, wrapped)
 from kit.sound_instruments import sparkle
 from kit.sound_things import bubbles, clink, crackle, knock, pop, rustle, squeak, squelch, stream, thud, whoosh
@@ -22,7 +23,8 @@ def washer_button():
 
 @SOUNDS.effect("washer_close.mp3")
 def washer_door_shuts():
-    return mix(0.25 * whoosh(0.12, [500, 900], 0.8), (0.09, thud(150, 0.25)), (0.09, 0.25 * clink(410, 0.35)), (0.16, 0.6 * knock(950, 0.05)))
+    return mix(0.25 * whoosh(0.12, [500, 900], 0.8), (0.09, thud(150, 0.25)), (0.09, 0.25 * clink(410, 0.35)),
+               (0.16, 0.6 * knock(950, 0.05)))
 
 
 @SOUNDS.effect("washer_open.mp3")
@@ -44,7 +46,8 @@ def drum_fills_or_drains():
 @SOUNDS.loop("washer_motor.mp3")
 def drum_turns():
     seconds, turns = 3.2, 4
-    hum = pulsed(tone(seconds, vibrato(seconds, 110, turns / seconds, 0.03), (0.6, 0.8, 0.5, 0.3, 0.12, 0.1)), turns / seconds, 0.35)
+    hum = pulsed(tone(seconds, vibrato(seconds, 110, turns / seconds, 0.03), (0.6, 0.8, 0.5, 0.3, 0.12, 0.1)),
+                 turns / seconds, 0.35)
     sloshes = [(turn * seconds / turns, mix(whoosh(0.75, [400, 1000, 550]), (0.2, 0.6 * bubbles(0.45, 16, 300, 1200)),
                                            (0.5, 0.6 * thud(uniform(130, 160))))) for turn in range(turns)]
     return wrapped(mix(0.4 * hum, 0.1 * noise(seconds, 200, 900), *sloshes), seconds)
@@ -58,7 +61,8 @@ def peg_clips():
 def cicadas(seconds):
     """Two of them, chirring at their own paces; closes as a loop of any whole number of seconds."""
     def cicada(pitch, buzz, chirps):
-        return pulsed(pulsed(0.6 * noise(seconds, pitch * 0.92, pitch * 1.08) + tone(seconds, pitch), buzz), chirps, 0.95)
+        return pulsed(pulsed(0.6 * noise(seconds, pitch * 0.92, pitch * 1.08) + tone(seconds, pitch), buzz), chirps,
+                      0.95)
 
     return cicada(3300, 90, 6) + 0.45 * pulsed(cicada(4100, 120, 8), 1, 0.6)
 
@@ -87,7 +91,8 @@ def distant_thunder():
 def cloud_sparks():
     """The cloud grumbles, then fizzes with each of its five flashes."""
     def fizz(pitch):
-        return mix(struck(pulsed(tone(0.24, [pitch, pitch / 3], (1, 0.4, 0.25)), 60, 0.8), 0.005), 0.5 * crackle(0.1, 18, 1500, 4500))
+        return mix(struck(pulsed(tone(0.24, [pitch, pitch / 3], (1, 0.4, 0.25)), 60, 0.8), 0.005),
+                   0.5 * crackle(0.1, 18, 1500, 4500))
 
     flashes = [(1.3 + 0.2 * index, fizz(pitch)) for index, pitch in enumerate((1300, 1550, 1800, 1550, 1300))]
     return room(mix(0.45 * rumble(1.5), *flashes, (1.7, 0.4 * rumble(1.4))))
@@ -99,8 +104,10 @@ def cloud_puffs():
     def breath(start, end):
         return mix(whoosh(0.3, [start * 2, end * 2]), 0.5 * swelled(tone(0.3, [start, end])))
 
-    breaths = [(0.3 * index, 0.5 * breath(*glide)) for index, glide in enumerate(((330, 520), (520, 370), (390, 620), (620, 440), (440, 900)))]
-    return room(mix(*breaths, (1.42, struck(sweep(0.4, [1500, 500], 0.9), 0.01)), (1.42, 0.7 * pop(400, 800)), (1.48, 0.2 * sparkle("E6 G6 C7"))))
+    breaths = [(0.3 * index, 0.5 * breath(*glide)) for index,
+               glide in enumerate(((330, 520), (520, 370), (390, 620), (620, 440), (440, 900)))]
+    return room(mix(*breaths, (1.42, struck(sweep(0.4, [1500, 500], 0.9), 0.01)), (1.42, 0.7 * pop(400, 800)),
+                    (1.48, 0.2 * sparkle("E6 G6 C7"))))
 
 
 @SOUNDS.effect("vapore.mp3", SOFT)

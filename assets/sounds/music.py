@@ -32,10 +32,11 @@ SONG = """A5:3 G5 F5:2 C5:2 | D5:2 G5:2 B5:3 A5 | G5:3 F5 E5:2 B4:2 | C5:2 E5:2 
           F5:2 E5 F5 A5:2 F5:2 | E5:2 D5 E5 G5:2 E5:2 | D5 E5 F#5:2 A5:2 F#5:2 | G5:6 -:2"""
 UNDER_SONG = """-:2 A4 C5 -:4 | -:2 B4 D5 -:4 | -:2 G4 B4 -:4 | -:2 A4 C5 -:4 |
                 -:2 A4 D5 -:4 | -:2 G4 C5 -:4 | -:4 C5:2 A4:2 | B4:2 D5:2 B4 G4 A4 B4"""
-CALL = "C5 E5 A5:2 -:4 | B4 E5 G5:2 -:4 | A4 C5 F5:2 -:4 | G4 C5 E5:2 -:4 | D5 F5 A5:2 G5 F5 E5 D5 | E5:2 G5:2 C5:4 | A4 C5 F5 E5 D5:2 C5:2 | D5:4 - G4 B4 D5"
+CALL = """C5 E5 A5:2 -:4 | B4 E5 G5:2 -:4 | A4 C5 F5:2 -:4 | G4 C5 E5:2 -:4 |
+          D5 F5 A5:2 G5 F5 E5 D5 | E5:2 G5:2 C5:4 | A4 C5 F5 E5 D5:2 C5:2 | D5:4 - G4 B4 D5"""
 ANSWER = "-:4 E6 C6 A5:2 | -:4 E6 B5 G5:2 | -:4 C6 A5 F5:2 | -:4 G5 C6 E6:2 | -:8 | -:5 G5 C6 E6 | C6:4 A5:4 | B5:4"
 
-# Eight bars each: a chord for every half bar, how strongly the shaker plays, and the parts as (instrument, level, tune).
+# Eight bars each: a chord for every half bar, the shaker's level, and the parts as (instrument, level, tune).
 VERSES = (
     (OPENING_CHORDS + "C G", 0.5, [(marimba, 1, OPENING + "E5:2 C5:2 D5:2 -:2")]),
     (OPENING_CHORDS + "C C7", 1, [(marimba, 1, OPENING + "E5 D5 C5:4 -:2"), (music_box, 0.3, BELLS)]),
@@ -73,7 +74,8 @@ def percussion(level):
 
 
 def verse(chords, shaker_level, parts):
-    return mix(*accompaniment(chords.split()), *percussion(shaker_level), *(note for part in parts for note in melody(*part)))
+    return mix(*accompaniment(chords.split()), *percussion(shaker_level),
+               *(note for part in parts for note in melody(*part)))
 
 
 @SOUNDS.loop("maintheme.mp3", MUSIC)
@@ -84,10 +86,12 @@ def theme():
 
 @SOUNDS.effect("logoSoundTrack.mp3", MUSIC)
 def jingle():
-    """A blob of paint drops and bounces twice, and the letters pop in."""
+    """A blob of paint lands at 0.5 s and bounces at 0.95 s and 1.25 s; the letters pop in from 1.45 s to 2.05 s."""
     drop = 0.4 * swelled(slide_whistle(0.5, [1568, 1200, 620]), 0.6)
     landing = mix(0.5 * squelch(0.2, [1500, 500]), 0.7 * spring(0.4, 196), 0.5 * bass(pitch_of("C3"), 0.4))
-    letters = mix(play(marimba, "C5 D5 E5 G5 A5", 0.12), 0.4 * play(lambda pitch, _: pop(pitch * 0.6, pitch), "C5 D5 E5 G5 A5", 0.12))
-    chord = mix(marimba(pitch_of("C6"), 1), 0.4 * strum("G3 C4 E4 G4", 1), 0.5 * bass(pitch_of("C3"), 1), (0.1, 0.25 * sparkle("E6 G6 C7", 0.08)))
+    letters = mix(play(marimba, "C5 D5 E5 G5 A5", 0.12),
+                  0.4 * play(lambda pitch, _: pop(pitch * 0.6, pitch), "C5 D5 E5 G5 A5", 0.12))
+    chord = mix(marimba(pitch_of("C6"), 1), 0.4 * strum("G3 C4 E4 G4", 1), 0.5 * bass(pitch_of("C3"), 1),
+                (0.1, 0.25 * sparkle("E6 G6 C7", 0.08)))
     return room(mix(drop, (0.5, landing), (0.95, 0.7 * spring(0.3, 262)), (1.25, 0.55 * spring(0.22, 330)),
                     (1.45, 0.7 * letters), (2.05, 0.8 * chord)), 0.7, 0.3)

@@ -1,7 +1,8 @@
 """The park and the mud fight."""
 
 from kit.sound import BED, SOFT, Sounds, mix, noise, pulsed, shaped, struck, tone, uniform, vibrato, wrapped
-from kit.sound_things import bubbles, crackle, glug, knock, pop, slide_whistle, splash, spring, squeak, squelch, thud, whoosh
+from kit.sound_things import (bubbles, crackle, glug, knock, pop, slide_whistle, splash, spring, squeak, squelch, thud,
+                              whoosh)
 
 SOUNDS = Sounds()
 
@@ -14,7 +15,8 @@ def thing_flies(number):
 
 def splat(seconds, pitch):
     """Something wet lands; the lower its pitch, the heavier."""
-    return mix(0.8 * thud(pitch / 5, 0.13), 0.5 * struck(noise(0.07, 600, 3800)), (0.01, squelch(seconds, [pitch * 2.2, pitch, pitch * 0.6])))
+    return mix(0.8 * thud(pitch / 5, 0.13), 0.5 * struck(noise(0.07, 600, 3800)),
+               (0.01, squelch(seconds, [pitch * 2.2, pitch, pitch * 0.6])))
 
 
 @SOUNDS.effect("squish_1.mp3")
@@ -39,7 +41,8 @@ def jelly():
 
 @SOUNDS.effect("squish_5.mp3")
 def egg():
-    return mix(0.7 * knock(1500, 0.04), crackle(0.07, 16, 1800, 4800), (0.06, splat(0.3, 1050)), (0.25, 0.4 * glug(430)))
+    return mix(0.7 * knock(1500, 0.04), crackle(0.07, 16, 1800, 4800), (0.06, splat(0.3, 1050)),
+               (0.25, 0.4 * glug(430)))
 
 
 @SOUNDS.effect("squish_6.mp3")
@@ -63,7 +66,8 @@ def cake():
 
 
 def scribble(*strokes):
-    return mix(0.6 * knock(600, 0.05), *((0.02 + 0.11 * index, mix(0.6 * squeak(0.11, pitch, 0.035), 0.25 * whoosh(0.11, 2800)))
+    return mix(0.6 * knock(600, 0.05),
+               *((0.02 + 0.11 * index, mix(0.6 * squeak(0.11, pitch, 0.035), 0.25 * whoosh(0.11, 2800)))
                                        for index, pitch in enumerate(strokes)))
 
 
@@ -80,7 +84,8 @@ def felt_pen_curl():
 @SOUNDS.effect("stomp_fischio.mp3")
 def prankster_is_hit():
     """A falling whistle for as long as the throw flies, then the bump."""
-    return mix(0.35 * slide_whistle(0.6, [1600, 1300, 650]), (0.6, 1.2 * splat(0.25, 850)), (0.63, 0.7 * spring(0.5, 220)))
+    return mix(0.35 * slide_whistle(0.6, [1600, 1300, 650]), (0.6, 1.2 * splat(0.25, 850)),
+               (0.63, 0.7 * spring(0.5, 220)))
 
 
 @SOUNDS.effect("altalena.mp3", SOFT)
@@ -95,7 +100,8 @@ def swing_creaks():
 @SOUNDS.loop("sirena.mp3")
 def toy_siren():
     """Two round notes that glide into each other, 704 whole cycles in all."""
-    return tone(1.28, vibrato(1.28, {0: 550, 0.04: 629, 0.46: 629, 0.54: 471, 0.96: 471, 1: 550}, 6.25, 0.004), (1, 0.15, 0.18, 0, 0.04))
+    return tone(1.28, vibrato(1.28, {0: 550, 0.04: 629, 0.46: 629, 0.54: 471, 0.96: 471, 1: 550}, 6.25, 0.004),
+                (1, 0.15, 0.18, 0, 0.04))
 
 
 def footsteps(pace, count, pitch):

@@ -1,6 +1,7 @@
 """The sink: water, soap, towel, toothbrush and hair dryer."""
 
-from kit.sound import BED, SOFT, Sounds, curve, faded, mix, noise, pulsed, room, shaped, sweep, swelled, tone, uniform, wrapped
+from kit.sound import (BED, SOFT, Sounds, curve, faded, mix, noise, pulsed, room, shaped, sweep, swelled, tone,
+                       uniform, wrapped)
 from kit.sound_things import bubbles, clink, crackle, drip, glug, knock, pop, rustle, squelch, stream, thud
 
 SOUNDS = Sounds()
@@ -12,7 +13,7 @@ DRYER_AIR = 1300
 
 @SOUNDS.loop("riempiLavandino.mp3")
 def basin_fills():
-    return stream(4, 450, 2400, hiss=0.22)
+    return stream(4, 450, 2400, hiss=0.13)
 
 
 @SOUNDS.loop("svuotaLavandino.mp3")
@@ -29,7 +30,8 @@ def hands_drip():
 
 @SOUNDS.effect("saponetta_presa.mp3")
 def soap_slips_up():
-    return mix(0.6 * squelch(0.2, [700, 2200]), (0.04, 0.6 * swelled(tone(0.16, [420, 600, 1250]), 0.7)), (0.19, 0.4 * bubbles(0.15, 4, 1000, 2000)))
+    return mix(0.6 * squelch(0.2, [700, 2200]), (0.04, 0.6 * swelled(tone(0.16, [420, 600, 1250]), 0.7)),
+               (0.19, 0.4 * bubbles(0.15, 4, 1000, 2000)))
 
 
 @SOUNDS.effect("saponetta_rilascio.mp3")
@@ -60,13 +62,15 @@ def toothbrush_leaves_glass():
 
 @SOUNDS.effect("spazzolino_rilascio.mp3", SOFT)
 def toothbrush_rattles_into_glass():
-    return mix(0.6 * knock(700), *((start, level * clink(1480)) for start, level in ((0, 1), (0.1, 0.6), (0.17, 0.35), (0.215, 0.2))))
+    return mix(0.6 * knock(700),
+               *((start, level * clink(1480)) for start, level in ((0, 1), (0.1, 0.6), (0.17, 0.35), (0.215, 0.2))))
 
 
 @SOUNDS.family("spazzolino_%d.mp3", 5, SOFT)
 def toothbrush_scrubs(number):
     def stroke(centre):
-        return swelled(mix(pulsed(sweep(0.15, centre, 0.45), uniform(110, 150), 0.6), 0.7 * crackle(0.14, 25, 2000, 5000)), 0.4)
+        return swelled(mix(pulsed(sweep(0.15, centre, 0.45), uniform(110, 150), 0.6),
+                           0.7 * crackle(0.14, 25, 2000, 5000)), 0.4)
 
     pitch = 2000 + 160 * number
     return mix(stroke([pitch, pitch * 1.4]), (0.16, 0.8 * stroke([pitch * 1.05, pitch * 0.7])))
@@ -85,7 +89,7 @@ def dryer_put_down():
 def dryer(seconds, speed):
     """`speed` is a shape, 1 at full power."""
     speed = curve(seconds, speed)
-    return speed * (0.45 * tone(seconds, DRYER_PITCH * speed, DRYER_HARMONICS) + sweep(seconds, DRYER_AIR * speed, 1.1))
+    return speed * (tone(seconds, DRYER_PITCH * speed, DRYER_HARMONICS) + sweep(seconds, DRYER_AIR * speed, 1.1))
 
 
 @SOUNDS.effect("phon_accensione.mp3", BED)
@@ -96,7 +100,7 @@ def dryer_starts():
 
 @SOUNDS.loop("phon_acceso.mp3")
 def dryer_blows():
-    return 0.45 * tone(3, DRYER_PITCH, DRYER_HARMONICS) + noise(3, DRYER_AIR / 2.6, DRYER_AIR * 2.6)
+    return tone(3, DRYER_PITCH, DRYER_HARMONICS) + noise(3, DRYER_AIR / 2.6, DRYER_AIR * 2.6)
 
 
 @SOUNDS.effect("phon_spegnimento.mp3", BED)

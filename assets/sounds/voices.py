@@ -62,14 +62,16 @@ def child_is_startled():
 def prankster_teases(number):
     if number == 1:
         return laugh(PRANKSTER, "hee", [6, 6, 5, 4, 3, 2, 4], 0.14)
-    taunt = [say(PRANKSTER, "nyeaa", seconds, [pitch - 1, pitch, pitch]) for pitch, seconds in ((7, 0.24), (4, 0.16), (9, 0.13), (7, 0.26))]
+    taunt = [say(PRANKSTER, "nyeaa", seconds, [pitch - 1, pitch, pitch]) for pitch,
+             seconds in ((7, 0.24), (4, 0.16), (9, 0.13), (7, 0.26))]
     return chain(*taunt, laugh(PRANKSTER, "hei", [5, 4, 3]), gap=0.02)
 
 
 @SOUNDS.family("risata_scoperto_%d.mp3", 2)
 def prankster_is_caught(number):
     if number == 1:
-        return chain(say(PRANKSTER, "ao", 0.15, [7, 8]), say(PRANKSTER, "oou", 0.3, [4, 3, 2]), laugh(PRANKSTER, "hii", [7, 6, 5]), gap=0.06)
+        return chain(say(PRANKSTER, "ao", 0.15, [7, 8]), say(PRANKSTER, "oou", 0.3, [4, 3, 2]),
+                     laugh(PRANKSTER, "hii", [7, 6, 5]), gap=0.06)
     return chain(say(PRANKSTER, "wuuo", 0.3, [0, 4, 11]), laugh(PRANKSTER, "hoo", [8, 6, 4, 3]), gap=0.06)
 
 

@@ -52,7 +52,8 @@ def seam_faults(samples):
     """Where the end meets the start, the wave must bend no harder, and sink no lower, than it does elsewhere."""
     joined = np.roll(samples, len(samples) // 2)
     seam, inside = len(samples) // 2, samples[500:-500]
-    if np.abs(np.diff(joined[seam - 8:seam + 8], 2)).max() > max(0.004, 1.5 * np.percentile(np.abs(np.diff(inside, 2)), 99.9)):
+    if np.abs(np.diff(joined[seam - 8:seam + 8], 2)).max() > max(0.004,
+                                                                 1.5 * np.percentile(np.abs(np.diff(inside, 2)), 99.9)):
         yield "clicks at its seam"
     if levels(joined[seam - 600:seam + 600], 0.01).min() < 0.5 * levels(inside, 0.01).min():
         yield "has a gap at its seam"
