@@ -1,0 +1,35 @@
+"""The bar that slides in above the house."""
+
+from kit import *
+
+from .furniture import SHEET
+
+
+@picture("titolo_base_home.png", 768, 78, density=1.25, sheet=SHEET)
+def awning():
+    flaps = [rect(i * 48, -20, 48, 84, (0, 0, 24, 24)) for i in range(16)]
+    yield fill(union(flaps).move(0, 9), INK, 0.1)
+    yield solid(union(flaps), CREAM, [fill(union(flaps[::2]), tint(SEA, 0.35)), fill(rect(0, 0, 768, 14), WHITE, 0.3)], outline=3, shade=5, ink=edge(SEA))
+
+
+@picture("btn_logo_home.png", 256, 104, density=1.8, sheet=SHEET)
+def logo():
+    yield solid(cloud(128, 52, 112, 33, 15, 4, 0.45), WHITE, ink=edge(SKY), outline=3.5)
+    yield lettering("Splotchly", 128, 64, 38, halo=None)
+
+
+@picture("btn_cfg_home.png", 116, 104, sheet=SHEET)
+def settings():
+    teeth = union(rect(-7.5, -32, 15, 64, 5).rotate(angle, (0, 0)) for angle in (0, 45, 90, 135))
+    yield button(58, 53, 44, PLUM, teeth + circle(0, 0, 24))
+    yield fill(circle(58, 53, 9), darker(PLUM))
+
+
+@picture("btn_adv.png", 138, 130)
+def other_games():
+    """A frame with a rosette. The page lays a square picture over (41, 4) to (121, 83)."""
+    yield solid(rect(31, -12, 100, 106, 16), SUN)
+    yield fill(rect(41, 4, 80, 79), CREAM)
+    yield [solid(polygon([(x - 7, 98), (x + 7, 98), (x + 7 + lean, 124), (x + lean, 118), (x - 7 + lean, 124)], 2), CORAL, outline=3)
+           for x, lean in ((74, -6), (88, 6))]
+    yield solid(star(81, 101, 17), ORANGE, outline=3)
