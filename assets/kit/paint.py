@@ -65,6 +65,12 @@ def blur(radius, *drawings):
     return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', drawings)
 
 
+def wobbled(amount, wavelength, *drawings):
+    """Pushed about smoothly, like a print on creased cloth or a thing under water."""
+    return _filtered(f'<feTurbulence type="fractalNoise" baseFrequency="{1 / wavelength:.4f}"/><feDisplacementMap'
+                     f' in="SourceGraphic" scale="{2 * amount}" xChannelSelector="R" yChannelSelector="G"/>', drawings)
+
+
 def tinted(colour, amount, *drawings):
     """Washes a colour over whatever is drawn; amount 1 gives a silhouette."""
     return _filtered(f'<feFlood flood-color="{colour}" flood-opacity="{amount}"/>'
