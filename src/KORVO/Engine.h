@@ -7,5 +7,10 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Dispatcher.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 
 using namespace engine;

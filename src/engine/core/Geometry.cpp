@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
+#include <initializer_list>
 
 namespace engine {
 
@@ -53,7 +54,7 @@ Vec2 transformed(Vec2 point, const Transform& transform) {
 Rect transformed(const Rect& rect, const Transform& transform) {
     Vec2 low = transformed(rect.origin, transform);
     Vec2 high = low;
-    for (const Vec2 corner : {rect.at(1, 0), rect.at(0, 1), rect.at(1, 1)}) {
+    for (const Vec2& corner : {rect.at(1, 0), rect.at(0, 1), rect.at(1, 1)}) {
         const Vec2 point = transformed(corner, transform);
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A picture as a part of a texture, which it keeps alive. Its transparent margins need not be in the texture.
+class SpriteFrame : public Ref {
+public:
+    /// `kept` is the part of the picture that the texture holds, in points from the picture's top left;
+    /// `uv` is where, in texture coordinates.
+    SpriteFrame(std::string name, Texture* texture, Size size, const Rect& kept, const Rect& uv);
+
+    // Both give null for a null texture. `rect` is in points from the texture's top left.
+    static SpriteFrame* create(Texture* texture);
+    static SpriteFrame* create(Texture* texture, const Rect& rect);
+
+    const std::string& name() const { return name_; }
+    Texture* texture() const { return texture_; }
+    /// Of the whole picture, in points.
+    Size size() const { return size_; }
+    /// The part that is drawn, in points from the picture's bottom left.
+    const Rect& area() const { return area_; }
+    const Rect& uv() const { return uv_; }
+
+private:
+    std::string name_;
+    RefPtr<Texture> texture_;
+    Size size_;
+    Rect area_;
+    Rect uv_;
+};
+
+}  // namespace engine

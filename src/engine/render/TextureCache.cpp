@@ -1,0 +1,76 @@
+#include "engine/render/TextureCache.h"
+
+#include <json/json.h>
+
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
+
+Json::Value readPictureIndex() {
+    Json::Value index;
+    std::istringstream text(files::read("pictures.json").value_or(""));
+    const bool parsed = Json::parseFromStream(Json::CharReaderBuilder(), text, &index, nullptr);
+    return parsed && index.isObject() ? index : Json::Value();
+}
+
+/// Empty for a picture that the index does not list.
+Size sizeInPoints(const std::string& file) {
+    static const Json::Value index = readPictureIndex();
+    const Json::Value& size = index[file];
+    return {size[0].asFloat(), size[1].asFloat()};
+}
+
+}  // namespace
+
+Texture* TextureCache::load(const std::string& file) {
+    if (!find(file)) {
+        auto image = Image::load(file);
+        if (!image || !add(file, std::move(*image), sizeInPoints(file))) {
+            log::missingAsset(file);
+            return nullptr;
+        }
+        entries_[file].isFile = true;
+    }
+    Entry& entry = entries_[file];
+    entry.lastAsked = ++requests_;
+    return entry.texture;
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : found->second.texture.get();
+}
+
+Texture* TextureCache::add(const std::string& key, Image image, Size size) {
+    Texture* texture = Texture::create(std::move(image), size, key);
+    if (texture) entries_[key] = {texture};
+    return texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(entries_, [](auto& entry) { return entry.second.texture->getReferenceCount() == 1; });
+}
+
+void TextureCache::trim() {
+    std::map<uint64_t, std::string> unusedByAge;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.isFile && entry.texture->getReferenceCount() == 1) unusedByAge[entry.lastAsked] = key;
+    }
+    for (const auto& [age, key] : unusedByAge) {
+        if (Texture::totalBytes() <= BYTES_WORTH_KEEPING) return;
+        remove(key);
+    }
+}
+
+TextureCache& textures() {
+    static auto& instance = *new TextureCache;
+    return instance;
+}
+
+}  // namespace engine

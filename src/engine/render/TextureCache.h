@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Textures by file name, or by a key of the caller's.
+class TextureCache {
+public:
+    /// The texture of a packaged file or an absolute path, loaded on first use. Null when it does not load.
+    Texture* load(const std::string& file);
+    /// Only what is in the cache; null otherwise.
+    Texture* find(const std::string& key) const;
+    /// Replaces any texture of that key. An empty `size` means one pixel a point.
+    Texture* add(const std::string& key, Image image, Size size = {});
+
+    /// Whatever shows a removed texture keeps it.
+    void remove(const std::string& key) { entries_.erase(key); }
+    void removeUnused();
+    /// Drops unused files, the longest unasked first, while the textures take more than their share of memory.
+    void trim();
+
+private:
+    struct Entry {
+        RefPtr<Texture> texture;
+        bool isFile = false;
+        uint64_t lastAsked = 0;
+    };
+
+    std::map<std::string, Entry> entries_;
+    uint64_t requests_ = 0;
+};
+
+TextureCache& textures();
+
+}  // namespace engine
