@@ -1,6 +1,7 @@
 #include "engine/core/MainThread.h"
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,13 @@ Queue& queue() {
     return instance;
 }
 
+const std::thread::id mainThread = std::this_thread::get_id();
+
 }  // namespace
+
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
 
 void runOnMainThread(std::function<void()> task) {
     const std::lock_guard lock(queue().mutex);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+bool isMainThread();
+
 /// Queues `task` for the start of the next step. Safe from any thread, also while the process quits.
 void runOnMainThread(std::function<void()> task);
 

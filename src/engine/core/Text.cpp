@@ -1,8 +1,11 @@
 #include "engine/core/Text.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace engine {
@@ -65,6 +68,17 @@ std::string encodeUtf8(std::u32string_view characters) {
         }
     }
     return text;
+}
+
+std::string toLowerAscii(std::string text) {
+    for (char& byte : text) {
+        if (byte >= 'A' && byte <= 'Z') byte += 'a' - 'A';
+    }
+    return text;
+}
+
+int leadingInteger(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
 }  // namespace engine

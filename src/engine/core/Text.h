@@ -12,4 +12,11 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
+/// Only A to Z change.
+std::string toLowerAscii(std::string text);
+
+/// The decimal number that `text` begins with, after blanks and a sign; 0 when there is none. A number too large for
+/// an int gives the nearest that fits.
+int leadingInteger(const std::string& text);
+
 }  // namespace engine

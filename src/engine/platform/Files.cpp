@@ -37,8 +37,13 @@ bool writeAndSync(int file, std::string_view content) {
 
 }  // namespace
 
+const std::string& programDirectory() {
+    static const auto& path = *new std::string(takeString(SDL_GetBasePath()));
+    return path;
+}
+
 const std::string& assetDirectory() {
-    static const auto& path = *new std::string(takeString(SDL_GetBasePath()) + "assets/");
+    static const auto& path = *new std::string(programDirectory() + "assets/");
     return path;
 }
 

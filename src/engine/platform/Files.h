@@ -7,6 +7,8 @@
 /// Packaged assets and the player's data folder. Safe from any thread once the folders are set.
 namespace engine::files {
 
+const std::string& programDirectory();
+
 /// Where the packaged files are: "assets" beside the program.
 const std::string& assetDirectory();
 

@@ -1,0 +1,72 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    const std::string content = files::read(path_).value_or("");
+    pugi::xml_document document;
+    if (!document.load_buffer(content.data(), content.size())) return;
+    for (const pugi::xml_node entry : document.child("settings").children("entry")) {
+        values_[entry.attribute("key").value()] = entry.attribute("value").value();
+    }
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
+    const std::string value = getString(key);
+    return value == "true" || (value != "false" && defaultValue);
+}
+
+int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
+    const std::string value = getString(key);
+    const char* end = value.data() + value.size();
+    int number = 0;
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    return error == std::errc() && stop == end ? number : defaultValue;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& defaultValue) const {
+    return text(key).value_or(defaultValue);
+}
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    const std::lock_guard lock(mutex_);
+    const auto [entry, isNew] = values_.try_emplace(key);
+    changed_ = changed_ || isNew || entry->second != value;
+    entry->second = value;
+}
+
+std::optional<std::string> KeyValueStore::text(const std::string& key) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void KeyValueStore::flush() {
+    const std::lock_guard lock(mutex_);
+    if (!changed_ || path_.empty()) return;
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values_) {
+        pugi::xml_node entry = root.append_child("entry");
+        entry.append_attribute("key") = key.c_str();
+        entry.append_attribute("value") = value.c_str();
+    }
+    std::ostringstream content;
+    document.save(content);
+    changed_ = !files::write(path_, content.view());
+}
+
+KeyValueStore& store() {
+    const std::string& folder = files::writableDirectory();
+    static auto& instance = *new KeyValueStore(folder.empty() ? "" : folder + "settings.xml");
+    return instance;
+}
+
+}  // namespace engine

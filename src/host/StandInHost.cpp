@@ -1,0 +1,46 @@
+#include "host/StandInHost.h"
+
+#include <sstream>
+
+#include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/JniHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+using namespace engine;
+
+namespace standInHost {
+namespace {
+
+constexpr char STAND_IN[] = "com/quorvandell/utils/StandIn";
+
+}  // namespace
+
+bool start(Options options) {
+    const std::string jar = files::programDirectory() + "host.jar";
+    if (!files::exists(jar)) {
+        log::error("host", "cannot find " + jar);
+        return false;
+    }
+    std::vector<std::string> arguments = {
+        "-Djava.class.path=" + jar, "-Dsplotchly.dataFolder=" + files::writableDirectory(),
+        "-Dsplotchly.packageId=" + buildSettings().packageId,
+        std::string("-Dsplotchly.opensLinks=") + (options.opensLinks ? "true" : "false"),
+        // The host does next to nothing, so it gets the smallest VM.
+        "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+    if (options.checksJni) arguments.push_back("-Xcheck:jni");
+    return java::start(arguments);
+}
+
+bool tell(const std::string& order) {
+    return JniHelpers::jniCommonBoolCall("tell", STAND_IN, order);
+}
+
+std::vector<std::string> takeCalls() {
+    std::istringstream lines(JniHelpers::jniCommonStringCall("takeCalls", STAND_IN));
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    return calls;
+}
+
+}  // namespace standInHost
