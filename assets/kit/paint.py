@@ -55,14 +55,16 @@ def cut(holes, *drawings, soft=0):
     return f'{definition}<g mask="url(#{name})">{svg(drawings)}</g>'
 
 
-def _filtered(primitives, drawings):
-    region = 'x="-100%" y="-100%" width="300%" height="300%" color-interpolation-filters="sRGB"'
+def _filtered(primitives, drawings, margin=15):
+    """`margin` is how far the effect may reach, in percent of the drawing's size."""
+    span = 100 + 2 * margin
+    region = f'x="-{margin}%" y="-{margin}%" width="{span}%" height="{span}%" color-interpolation-filters="sRGB"'
     name, definition = _define("filter", region, primitives)
     return f'{definition}<g filter="url(#{name})">{svg(drawings)}</g>'
 
 
 def blur(radius, *drawings):
-    return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', drawings)
+    return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', drawings, margin=100)
 
 
 def wobbled(amount, wavelength, *drawings):

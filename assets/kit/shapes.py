@@ -163,10 +163,13 @@ def line(*points):
 def _spline(points, closed):
     count = len(points)
 
+    def is_corner(i):
+        return len(points[i % count]) > 2 or (not closed and i in (0, count - 1))
+
     def handle(i, towards):
         here = points[i % count]
-        if len(here) > 2 or (not closed and i in (0, count - 1)):
-            return between(here, points[towards % count], 0.2)
+        if is_corner(i):
+            return between(here, points[towards % count] if is_corner(towards) else handle(towards, i), 0.4)
         before, after = points[(i - 1) % count], points[(i + 1) % count]
         span = math.dist(before[:2], here) + math.dist(here, after[:2]) or 1
         reach = (towards - i) * 0.42 * math.dist(here, points[towards % count][:2]) / span
@@ -284,8 +287,8 @@ def splat(cx, cy, radius, seed=1, arms=7, droplets=3):
     for i in range(arms):
         angle, reach = (i + chance.uniform(-0.12, 0.12)) * step + seed * 37, radius * chance.uniform(0.78, 1.05)
         valleys.append(angle + step / 2)
-        rim += [polar(cx, cy, reach * 0.87, angle - step * 0.24), polar(cx, cy, reach, angle),
-                polar(cx, cy, reach * 0.87, angle + step * 0.24), polar(cx, cy, radius * 0.6, valleys[-1])]
+        rim += [polar(cx, cy, reach * 0.88, angle - step * 0.27), polar(cx, cy, reach, angle),
+                polar(cx, cy, reach * 0.88, angle + step * 0.27), polar(cx, cy, radius * 0.62, valleys[-1])]
     return union(blob(*rim), [circle(*polar(cx, cy, radius * chance.uniform(1.05, 1.2), angle),
                                      radius * chance.uniform(0.07, 0.13)) for angle in chance.sample(valleys, droplets)])
 

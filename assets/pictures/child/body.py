@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from kit import *
 
 BOY, GIRL = "M", "F"
-SHOULDER = (57, 359)
+SHOULDER = (60, 359)
 HIP = (41, 520)
 
 
@@ -15,7 +15,7 @@ class Pose:
 
     Whatever belongs to a limb is drawn once, for the right one, hanging from (0, 0).
     """
-    arms: tuple = (36, 36)
+    arms: tuple = (34, 34)
     legs: tuple = (0, 0)
 
     def on_arms(self, part):
@@ -61,13 +61,13 @@ def _limbs(tone, pose):
     knee = fill(ellipse(0, 84, 14, 10), CORAL, 0.16)
     yield solid(pose.on_legs(limb([(0, 0), (1, 70), (0, 136)], 66, 49) + foot()), tone, pose.on_legs([toes, knee]), shade=8)
     fingers = [stroke(line((x * 0.85, 163), (x, 176)), crease, 2.5) for x in (-14, 0)]
-    arm = limb([(0, 0), (2, 62), (0, 122)], 50, 39) + hand().move(0, 124)
+    arm = limb([(0, 0), (3, 62), (0, 122)], 52, 39) + hand().move(0, 124)
     yield solid(pose.on_arms(arm) + rect(-30, 290, 60, 70), tone,
                 [pose.on_arms(fingers), fill(ellipse(0, 312, 40, 22), darker(tone))], shade=7)
 
 
 def _swimsuit(sex, pose):
-    trunk = symmetric((0, 348), (24, 342), (38, 323, 0), (62, 329, 0), (64, 366), (74, 398, 0), (81, 455), (81, 520, 0), (0, 545, 0))
+    trunk = symmetric((0, 348), (24, 342), (38, 323, 0), (62, 329, 0), (64, 366), (74, 398, 0), (80, 455), (80, 520, 0), (0, 545, 0))
     suit = trunk + pose.on_legs(circle(0, 0, 39) + rect(-36, 0, 75, 48, 8))
     colour = SEA if sex == BOY else CORAL
     if sex == BOY:

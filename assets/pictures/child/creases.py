@@ -7,12 +7,14 @@ from kit import *
 
 
 def _rumpled_outline(shape, chance):
-    """Everywhere outside the flat garment's own outline, which it has to hide."""
-    lumps, last = [], (math.inf, 0)
-    for point in shape.points(14):
-        if math.dist(point, last) > 24:
-            last, turn = point, chance.uniform(0, 360)
-            lumps.append(polygon([polar(*point, chance.uniform(9, 14), turn + angle) for angle in (0, 120, 240)], 4))
+    """Bulges to add to a shape. Nothing is taken away, since the flat garment has to stay hidden."""
+    points = shape.points(14)
+    lumps, last = [], points[0]
+    for point in points:
+        if math.dist(point, last) > 40:
+            if math.dist(point, last) < 60:
+                lumps.append(limb([last, point], chance.uniform(2, 6), chance.uniform(14, 22)))
+            last = point
     return lumps
 
 
@@ -29,7 +31,7 @@ def crumpled(garment, seed):
     chance = random.Random(seed)
     x, y, w, h = garment.shape.box
     rumpled = union(garment.shape, _rumpled_outline(garment.shape, chance))
-    step = 26 + w * 0.07
+    step = 28 + w * 0.08
     creases = [_crease(x + (column + chance.uniform(0.2, 0.8)) * step, y + (row + chance.uniform(0.2, 0.8)) * step,
                        chance.uniform(0.9, 1.35) * step, chance.uniform(0, 360), chance)
                for row in range(math.ceil(h / step)) for column in range(math.ceil(w / step))]
@@ -46,8 +48,9 @@ def balled(garment, seed):
         cloth = group(garment.details, about=(cx, cy), at=(shift[0] - cx, shift[1] - cy), rotate=angle, scale=0.8)
         return solid(shape, garment.colour, [wobbled(12, 40, cloth), fill(union(limb(fold, 4.5, 1.5) for fold in folds), ink, 0.75)], shade=8)
 
-    ball = blob(*[polar(0, 0, chance.uniform(54, 64), angle) for angle in range(0, 360, 36)])
-    yield bundle(limb([(20, 10), (44, 34), (52, 50)], 38, 30), 120, (60, 20), [])
+    ball = cloud(0, 0, 57, 54, bumps=7, seed=seed, bulge=0.27)
+    yield bundle(polygon([(10, 0), (70, 36), (56, 50), (48, 68), (0, 30)], 6), 120, (60, 20), [])
+    yield bundle(polygon([(-30, 0), (-66, -44), (-46, -48), (-36, -66), (0, -30)], 6), 40, (-20, -70), [])
     yield bundle(ball, chance.uniform(-35, -15), (0, -6), [[(-54, -22), (-30, -24), (-12, -40)], [(46, -36), (30, -22), (28, -4)]])
     yield bundle(blob((-62, 4), (-30, 14), (14, 22), (58, 4), (52, 36), (8, 62), (-42, 48)), 165, (10, 30),
                  [[(-44, 40), (-20, 34), (4, 40)], [(44, 34), (32, 36), (20, 46)]])

@@ -5,15 +5,16 @@ from kit import *
 from .body import GIRL
 
 EYE_X, EYE_Y = 58, 203
+PUPIL_X = 56
 IRISES = {1: "#3F9BE0", 2: "#7A4526", 3: "#6B4030", 4: "#5E9B48"}
 BROWS = {1: "#A5602F", 2: "#33202B", 3: "#3D3148", 4: "#54321F"}
 LASH = "#3A2536"
 THROAT = "#8E2F4C"
 TONGUE = "#FF8088"
-PLAQUE = "#E6C65A"
+PLAQUE = "#F0D36A"
 
-SKULL = symmetric((0, 54), (92, 76), (135, 150), (141, 225), (108, 294), (0, 323))
-_WHITES = ellipse(EYE_X, EYE_Y, 30, 33).both()
+SKULL = path("M0 52C84 52 140 110 140 196C146 272 92 324 0 324C-92 324 -146 272 -140 196C-140 110 -84 52 0 52Z")
+_WHITES = ellipse(EYE_X, EYE_Y, 30, 31.5).both()
 
 
 def bare_head(skin):
@@ -22,13 +23,13 @@ def bare_head(skin):
     folds = curve((146, 205), (154, 213), (148, 230)).both()
     yield solid(ellipse(143, 218, 22, 27).rotate(12).both(), tone, stroke(folds, darker(tone, 0.35), 4), shade=4)
     freckles = skin == 1 and fill(union(circle(x, y, 2.2) for x, y in ((84, 252), (96, 247), (97, 259))).both(), WOOD, 0.7)
-    cheeks = [glow(x, 258, 36, CORAL, 0.5, ry=25) for x in (-93, 93)]
+    cheeks = [glow(x, 257, 36, CORAL, 0.42, ry=25) for x in (-90, 90)]
     yield solid(SKULL, tone, [cheeks, freckles], shade=10)
-    yield fill(ellipse(0, 238, 13, 9), mix(tone, CORAL, 0.25))
+    yield fill(ellipse(0, 238, 13, 9), mix(tone, CORAL, 0.14))
     yield stroke(curve((-10, 241), (0, 246.5), (10, 241)), mix(tone, edge(tone), 0.8), 3.5)
-    yield fill(ellipse(-3, 235, 4.5, 2.8), WHITE, 0.45)
-    yield fill(ellipse(EYE_X, EYE_Y, 32.2, 35.2).both(), mix(edge(tone), LASH, 0.4))
-    yield fill(ellipse(EYE_X + 0.5, EYE_Y - 4.5, 33, 35).both(), LASH)
+    yield fill(ellipse(-3, 235, 4.5, 2.8), WHITE, 0.25)
+    yield fill(ellipse(EYE_X, EYE_Y, 32, 33.5).both(), mix(edge(tone), LASH, 0.2))
+    yield fill(ellipse(EYE_X + 0.5, EYE_Y - 4.5, 33, 33.5).both(), LASH)
 
 
 def eye_whites(sex):
@@ -42,11 +43,11 @@ def eye_whites(sex):
 
 def pupil(skin):
     """Round (0, 0)."""
-    iris, colour = ellipse(0, 0, 24, 26), IRISES[skin]
+    iris, colour = ellipse(0, -2.5, 25.5, 29.5), IRISES[skin]
     yield fill(iris, mix(colour, LASH, 0.6))
     yield gradient(iris.scale(0.9), mix(colour, LASH, 0.45), colour, mix(colour, SUN if skin > 1 else WHITE, 0.4))
-    yield fill(ellipse(0, -1, 14.5, 16), "#261826")
-    yield fill(circle(-8, -10, 8) + circle(10, 9, 3.6), WHITE)
+    yield fill(ellipse(0, -3, 16, 18.5), "#261826")
+    yield fill(circle(-8, -12, 8.5) + circle(11, 8, 4), WHITE)
 
 
 def eyelids(sex, skin, laughing=False):
@@ -63,8 +64,8 @@ def eyelids(sex, skin, laughing=False):
 def _brows(sex, skin, lift=0, worry=0):
     """A positive `worry` raises the inner ends; a negative one scowls."""
     y = 152 - lift
-    brow = limb([(40, y + 2 - worry), (58, y - 4 + abs(worry) * 0.3), (76, y + 2 + worry * 0.55)],
-                *((6.5, 4.5) if sex == GIRL else (8.5, 6)))
+    brow = limb([(42, y - worry), (60, y - 3 + abs(worry) * 0.25), (77, y + 4 + worry * 0.5)],
+                *((6.5, 4.5) if sex == GIRL else (7.5, 5.5)))
     return fill(brow.both(), BROWS[skin])
 
 
@@ -91,7 +92,7 @@ def _laugh(skin, half_width, depth):
 
 
 def _pout(skin, droop, tears=False):
-    yield stroke(curve((-23, 277 + droop), (0, 275 - droop * 0.35), (23, 277 + droop)), _lip(skin), 5)
+    yield stroke(curve((-23, 277 + droop), (0, 276 - droop * 0.3), (23, 277 + droop)), _lip(skin), 5)
     yield stroke(curve((-8, 290), (0, 288), (8, 290)), darker(SKINS[skin], 0.3), 4)
     if tears:
         yield solid(drop(-66, 258, 8), tint(SKY, 0.4), outline=2, ink=SKY, shade=0, glint=True)
@@ -99,19 +100,20 @@ def _pout(skin, droop, tears=False):
 
 def _grin_shape(opening):
     half, depth = 40 + 13 * opening, 14 + 32 * opening
-    top = 268 - 10 * opening
-    return symmetric((0, top + 1), (half - 12, top - 2), (half, top + depth * 0.25), (half - 17, top + depth * 0.86), (0, top + depth))
+    top = 269 - 9 * opening
+    return symmetric((0, top + 1), (half - 22, top - 2), (half - 3, top - 4), (half - 4, top + depth * 0.36),
+                     (half * 0.55, top + depth * 0.84), (0, top + depth))
 
 
 def teeth(opening, dirty):
     """Both rows, as far as a grin of that opening (0 to 1) shows them."""
     grin = _grin_shape(opening)
     _, y, _, h = grin.box
-    bite, colour = y + h * 0.52, PLAQUE if dirty else WHITE
-    rows = [rect(x - 8.5, y - 10 if upper else bite + 2 - abs(x) * 0.09, 17, bite - y + 8 - abs(x) * 0.09 if upper else 40, 5)
+    bite, colour = y + h * 0.53, PLAQUE if dirty else WHITE
+    rows = [rect(x - 8.5, y - 10 if upper else bite + 4 - x * x / 220, 17, bite - y + 8 - x * x / 220 if upper else 40, 6)
             for upper in (True, False) for x in (-42.5, -25.5, -8.5, 8.5, 25.5, 42.5)]
     crumbs = dirty and [fill(splat(x, bite + dy, size, seed=i + 1, arms=5, droplets=0), crumb) for i, (x, dy, size, crumb) in enumerate(
-        [(-27, -11, 7, MUD), (8, -10, 6.5, "#6FA843"), (35, -13, 6, MUD), (-10, 11, 6.5, "#6FA843"), (21, 9, 6, MUD), (-43, -12, 4, WOOD)])]
+        [(-27, -11, 7, MUD), (8, -10, 6.5, "#6FA843"), (35, -16, 6, MUD), (-10, 12, 6.5, "#6FA843"), (21, 9, 6, MUD), (-43, -18, 4, WOOD)])]
     return clip(grin, [[fill(tooth, colour), stroke(tooth, mix(colour, INK, 0.25), 1.4)] for tooth in rows], crumbs)
 
 
@@ -154,7 +156,7 @@ def face(sex, skin, mood="calm", eyes="open", look=(0, 0)):
     """A whole head without hair. `eyes` is "open", "closed", "laughing" or "wink"; `look` moves the pupils, by up to 12."""
     yield bare_head(skin)
     yield eye_whites(sex)
-    yield clip(_WHITES, [group(pupil(skin), at=(x + look[0], EYE_Y + look[1])) for x in (2 - EYE_X, EYE_X - 2)])
+    yield clip(_WHITES, [group(pupil(skin), at=(x + look[0], EYE_Y + look[1])) for x in (-PUPIL_X, PUPIL_X)])
     if eyes != "open":
         lids = eyelids(sex, skin, laughing=eyes != "closed")
         yield clip(rect(0, 100, 150, 200), lids) if eyes == "wink" else lids

@@ -32,8 +32,8 @@ def _band(y, height, colour, reach=60):
     return [fill(rect(-reach, y, 2 * reach, height), colour), stroke(line((-reach, y), (reach, y)), edge(colour), 2.5, 0.6)]
 
 
-def _cuff(pose, length, colour, height=13, reach=36):
-    return pose.on_arms(_band(length - height, height + 12, colour, reach))
+def _cuff(pose, length, colour, height=13):
+    return cut(_trunk(), pose.on_arms(_band(length - height, height + 14, colour, reach=42)))
 
 
 def _hem(y, colour, reach=92):
@@ -55,12 +55,12 @@ def _eyes(x, y, radius=4, cx=0):
 
 
 def _trunk(hem=502, flare=88):
-    return symmetric((0, 316), (36, 316, 0), (66, 328), (78, 390), (84, 450), (flare, hem - 8), (flare - 8, hem), (0, hem + 6))
+    return symmetric((0, 316), (36, 316, 0), (64, 328), (77, 390), (84, 450), (flare, hem - 8), (flare - 8, hem), (0, hem + 6))
 
 
-def _neck(colour, trim, depth=352):
-    hole = symmetric((0, 296), (36, 300, 0), (33, 328), (0, depth - 6))
-    return [stroke(hole, edge(trim), 23), stroke(hole, trim, 18), fill(hole, darker(colour, 0.45))]
+def _neck(colour, trim):
+    hole = ellipse(0, 310, 36, 23)
+    return [stroke(hole, edge(trim), 27), stroke(hole, trim, 22), fill(hole, darker(colour, 0.35))]
 
 
 def _collar(colour, wing):
@@ -68,7 +68,7 @@ def _collar(colour, wing):
 
 
 def _armholes(colour):
-    return stroke(curve((62, 330), (68, 372), (79, 412)).both(), edge(colour), 2.5, 0.45)
+    return stroke(curve((68, 334), (73, 362), (78, 394), (84, 450)).both(), edge(colour), 2.5, 0.55)
 
 
 def _rocket():
@@ -86,11 +86,11 @@ def rocket_shirt(pose):
 
 def sailor_jersey(pose):
     bars = [fill(rect(-92, y, 184, 13), NAVY) for y in range(378, 500, 27)]
-    arms = pose.on_arms([fill(rect(-31, 10, 62, 110), CREAM), [fill(rect(-36, y, 72, 12), NAVY) for y in range(24, 100, 26)]])
+    arms = pose.on_arms([fill(rect(-42, y, 84, 12), NAVY) for y in range(24, 100, 26)])
     collar = polygon([(0, 384), (28, 314), (78, 330), (68, 356)], [2, 2, 6, 8])
     knot = [_patch(leaf(0, 386, x, 424, 17), CORAL) for x in (-20, 20)] + [_patch(circle(0, 386, 9), CORAL)]
-    return Garment(_trunk() + pose.on_arms(sleeve(116, 59, 50)), CREAM,
-                   [arms, _cuff(pose, 116, CORAL), clip(_trunk(), fill(_trunk(), CREAM), bars), _armholes(CREAM),
+    return Garment(_trunk() + pose.on_arms(sleeve(116, 61, 52)), CREAM,
+                   [cut(_trunk(), arms), _cuff(pose, 116, CORAL), clip(_trunk(), bars), _armholes(CREAM),
                     _collar(NAVY, collar), stroke(line((14, 368), (62, 349), (68, 334)).both(), CREAM, 3), knot])
 
 
@@ -102,7 +102,7 @@ def frog_hoodie(pose):
     strings = [stroke(curve((16, 358), (19, 380), (17, 400)).both(), CREAM, 4.5), _buttons([(-17, 403), (17, 403)], SUN)]
     return Garment(_trunk(508, 87) + hood + pose.on_arms(sleeve(118, 62, 52)), LEAF,
                    [_cuff(pose, 118, SEA, 16), _hem(494, SEA), _armholes(LEAF), _patch(pocket, tint(LEAF, 0.4), frog), strings,
-                    _patch(hood, SEA, fill(ellipse(0, 316, 52, 26), darker(SEA, 0.5)))])
+                    _patch(hood, SEA, fill(ellipse(0, 314, 52, 22), darker(SEA, 0.4)))])
 
 
 def checked_shirt(pose):
@@ -119,7 +119,7 @@ def strawberry_blouse(pose):
                   _patch(star(0, -25, 22, inner=0.42).scale(1, 0.6), LEAF), at=(0, 432), rotate=-10)
     puff = ellipse(1, 16, 37, 42) + rect(-28, 30, 56, 34, 7)
     return Garment(_trunk() + pose.on_arms(puff), PINK,
-                   [dots(CLOTH, tint(PINK, 0.65), 4, 30), _cuff(pose, 64, CREAM, reach=32), _armholes(PINK), berry,
+                   [dots(CLOTH, tint(PINK, 0.65), 4, 30), _cuff(pose, 64, CREAM), _armholes(PINK), berry,
                     _collar(CREAM, blob((0, 342, 0), (32, 314, 0), (58, 328), (50, 360), (20, 368)))])
 
 
@@ -132,26 +132,26 @@ def rainbow_jumper(pose):
 
 
 def daisy_smock(pose):
-    skirt = scallop([(-74, 392), (74, 392), (102, 508), (62, 516), (21, 520), (-21, 520), (-62, 516), (-102, 508)], 0.001)
+    skirt = symmetric((0, 392), (76, 392, 0), (102, 508, 0), (0, 520))
     edging = union(circle(x, 514 - x * x / 900, 15) for x in range(-90, 91, 30))
     frills = union(circle(x, y, 15) for x, y in ((58, 330), (74, 342), (80, 362), (76, 382))).both()
     bodice = symmetric((0, 316), (36, 316, 0), (64, 326, 0), (68, 366), (78, 400, 0), (0, 404))
+    daisies = repeat((-130, 404, 260, 140), daisy(0, 0, 13, WHITE, ORANGE), 46)
     return Garment(skirt + bodice + frills + edging, SUN,
-                   [repeat((-130, 404, 260, 140), daisy(0, 0, 13, WHITE, ORANGE), 46), _patch(frills + edging, CREAM),
-                    clip(skirt.move(0, -8), fill(skirt, SUN), repeat((-130, 404, 260, 140), daisy(0, 0, 13, WHITE, ORANGE), 46)),
+                   [_patch(frills + edging, CREAM), clip(skirt.move(0, -8), fill(skirt, SUN), daisies),
                     _patch(bodice, ORANGE), _neck(ORANGE, CREAM), _buttons([(0, 372), (0, 390)], CREAM, 4.5)])
 
 
 def heart_cardigan(pose):
     front = polygon([(-34, 310), (34, 310), (8, 400), (8, 480), (24, 520), (-24, 520), (-8, 480), (-8, 400)], [0, 0, 20, 16, 0, 0, 16, 20])
-    return Garment(_trunk() + pose.on_arms(sleeve(98, 58, 66)), PLUM,
-                   [_cuff(pose, 98, PINK, 14, 38), _armholes(PLUM), stroke(front, edge(PINK), 22), stroke(front, PINK, 17), fill(front, CREAM),
+    return Garment(_trunk() + pose.on_arms(sleeve(98, 60, 62)), PLUM,
+                   [_cuff(pose, 98, PINK, 14), _armholes(PLUM), stroke(front, edge(PINK), 22), stroke(front, PINK, 17), fill(front, CREAM),
                     fill(symmetric((0, 296), (32, 300, 0), (26, 328), (0, 340)), darker(CREAM, 0.4)), _buttons([(-12, y) for y in (408, 438, 468)], SUN),
                     [_patch(heart(x, 462, 19), CORAL) for x in (-51, 51)], fill(union(heart(48, 398, 7), heart(58, 422, 5)).both(), tint(PLUM))])
 
 
 def _trousers(pose, length, end_width=76):
-    return symmetric((0, 474), (80, 472, 0), (85, 520, 0), (0, 548, 0)) + pose.on_legs(trouser_leg(length, end_width))
+    return symmetric((0, 474), (80, 472, 0), (84, 520, 0), (0, 548, 0)) + pose.on_legs(trouser_leg(length, end_width))
 
 
 def _waist(colour):
@@ -159,7 +159,7 @@ def _waist(colour):
 
 
 def _fly(colour):
-    return stroke(line((0, 490), (0, 552)), edge(colour), 2.5, 0.6)
+    return stroke(line((0, 490), (0, 550)), edge(colour), 2.5, 0.6) + stroke(line((0, 550), (0, 660)), edge(colour), 7)
 
 
 def _turn_ups(pose, length, colour, height=15):
@@ -187,8 +187,8 @@ def sports_shorts(pose):
 
 
 def starry_joggers(pose):
-    legs = pose.on_legs(blob((-40, 0, 0), (44, 0), (47, 60), (33, 106, 0), (-29, 106, 0), (-37, 70)) + rect(-29, 96, 60, 26, 7))
-    return Garment(_trousers(pose, 30) + legs, NAVY,
+    legs = pose.on_legs(blob((-40, 0, 0), (43, -4, 0), (45, 60), (33, 106, 0), (-29, 106, 0), (-37, 70)) + rect(-29, 96, 60, 26, 7))
+    return Garment(_trousers(pose, 30, 70) + legs, NAVY,
                    [repeat(CLOTH, [fill(star(0, 0, 10), SUN), fill(circle(0, 0, 3.5), CREAM)], 36), _turn_ups(pose, 122, CORAL, 16),
                     _fly(NAVY), _waist(CORAL)])
 
@@ -201,7 +201,7 @@ def spotted_skirt(pose):
 def tutu(pose):
     def tier(half, y, count):
         hem = [(half - 2 * half * i / count, y - 20 * (1 - 2 * i / count) ** 2) for i in range(count + 1)]
-        return polygon([(-80, 472), (80, 472), hem[0], hem[-1]]) + scallop([(0, 490), *hem], 0.001) + union(circle(x, y - 6, 17) for x, y in hem)
+        return polygon([(-80, 472), (80, 472), *hem]) + union(circle(x, y - 6, 17) for x, y in hem)
 
     tiers = [(tier(112, 584, 8), CORAL), (tier(100, 556, 7), PINK), (tier(86, 526, 6), tint(PINK, 0.55))]
     return Garment(union(shape for shape, _ in tiers), CORAL,

@@ -10,9 +10,20 @@ GINGER, BLOND, CHESTNUT, HONEY = "#E08338", "#F7CB62", "#9A5F35", "#C98B45"
 EBONY, COCOA, RAVEN, WALNUT = "#3F2B38", "#55352C", "#3F3852", "#6A422A"
 
 NAPE = ellipse(0, 175, 143, 98)
-CROWN = [(146, 196, 0), (151, 140), (112, 66), (0, 34), (-112, 66), (-151, 140), (-146, 196, 0)]
-SLEEK = [(142, 196, 0), (144, 142), (104, 68), (0, 42), (-104, 68), (-144, 142), (-142, 196, 0)]
-GLINT = curve((-104, 100), (-80, 74), (-46, 60))
+GLINT = curve((-102, 100), (-78, 73), (-44, 57))
+
+
+def _ring(cx, cy, rx, ry, start, end, count):
+    return [(cx + x * rx, cy + y * ry) for x, y in (polar(0, 0, 1, start + (end - start) * i / (count - 1)) for i in range(count))]
+
+
+def _dome(half_width, top, temple=196):
+    """The outer edge of a head of hair, from the picture's right temple over to its left."""
+    return [(half_width - 6, temple, 0), *_ring(0, 166, half_width, 166 - top, -4, -176, 9), (6 - half_width, temple, 0)]
+
+
+CROWN = _dome(152, 26)
+SLEEK = _dome(146, 34)
 
 
 @dataclass
@@ -61,8 +72,9 @@ class Salon:
         self.ornament(flower(x, y, radius), colour, fill(circle(x, y, radius * 0.3), SUN if self.accent != SUN else ORANGE))
 
     def band(self):
-        shape = limb([(-139, 150), (-100, 88), (0, 62), (100, 88), (139, 150)], 17)
-        spots = union(circle(*point, 3.5) for point in curve((-139, 150), (-100, 88), (0, 62), (100, 88), (139, 150)).points(3))
+        arch = _ring(0, 176, 146, 116, 192, 348, 7)
+        shape = limb(arch, 18)
+        spots = union(circle(*point, 3.5) for point in curve(*arch).points(2))
         self.ornament(shape, inside=fill(spots, CREAM))
 
     def finish(self):
@@ -86,10 +98,6 @@ def _strands(*curves):
     return union(curve(*points) for points in curves)
 
 
-def _ring(cx, cy, rx, ry, start, end, count):
-    return [(cx + x * rx, cy + y * ry) for x, y in (polar(0, 0, 1, start + (end - start) * i / (count - 1)) for i in range(count))]
-
-
 def _curls(points, size=9):
     return union(arc(x, y, size, size, 170 + i * 67 % 90, 370 + i * 67 % 90) for i, (x, y) in enumerate(points))
 
@@ -97,7 +105,7 @@ def _curls(points, size=9):
 def _parted(salon):
     """Combed back from a middle parting."""
     salon.front(_cap(*_mirrored((-131, 190), (-112, 150), (-58, 126), (0, 92, 0)), crown=SLEEK),
-                _strands([(0, 92), (1, 70), (0, 44)], [(18, 76), (70, 102), (122, 128)], [(-18, 80), (-60, 104), (-104, 122)]))
+                _strands([(0, 92), (1, 64), (0, 34)], [(18, 76), (70, 102), (122, 128)], [(-18, 80), (-60, 104), (-104, 122)]))
 
 
 def _fringe(salon, crown=CROWN):
@@ -112,7 +120,7 @@ def _swept(salon, crown=CROWN):
 
 
 def cowlick(salon):
-    tuft = blob((-22, 44, 0), (-12, 14), (22, 0, 0), (13, 18), (16, 26, 0), (44, 18, 0), (30, 44, 0))
+    tuft = blob((-24, 36, 0), (-12, 6), (24, -6, 0), (14, 8), (13, 20, 0), (28, 12), (48, 14, 0), (32, 38, 0))
     salon.front(tuft + _cap((-131, 184), (-120, 138, 0), (-96, 134), (-70, 112, 0), (-72, 134, 0), (-30, 128), (4, 102, 0), (4, 128, 0),
                             (46, 120), (76, 98, 0), (96, 126), (122, 142, 0), (132, 184)),
                 _strands([(-70, 112), (-56, 94), (-40, 82)], [(4, 102), (16, 86), (22, 68)], [(76, 98), (74, 82), (66, 68)]))
@@ -127,10 +135,9 @@ def spikes(salon):
 
 
 def mop(salon):
-    salon.back(symmetric((0, 90), (140, 130), (158, 210), (160, 262, 0), (138, 256, 0), (130, 280, 0), (0, 260)), deep=True)
-    crown = [(164, 196, 0), (160, 132), (116, 58), (0, 26), (-116, 58), (-160, 132), (-164, 196, 0)]
+    salon.back(ellipse(0, 186, 152, 104), deep=True)
     salon.front(_cap((-140, 186), (-118, 164), (-106, 132, 0), (-96, 142, 0), (-62, 138), (-52, 116, 0), (-40, 138, 0), (6, 137), (18, 112, 0),
-                     (28, 137, 0), (68, 138), (76, 120, 0), (90, 142, 0), (106, 134, 0), (118, 164), (140, 186), crown=crown),
+                     (28, 137, 0), (68, 138), (76, 120, 0), (90, 142, 0), (106, 134, 0), (118, 164), (140, 186), crown=_dome(162, 20)),
                 _strands([(-52, 116), (-46, 92), (-30, 70)], [(18, 112), (18, 88), (12, 66)], [(76, 120), (72, 94), (56, 70)],
                          [(140, 164), (132, 120), (108, 88)]))
 
@@ -165,18 +172,17 @@ def curls(salon):
 
 def afro(salon):
     salon.back(cloud(0, 132, 168, 134, 19, bulge=0.42), _curls(_ring(0, 134, 148, 112, 170, 370, 12), 8))
-    hairline = scallop([(-146, 192), *_ring(0, 150, 142, 104, 190, 350, 6), (146, 192), (128, 178), (116, 144), (88, 120), (46, 108), (0, 105),
+    hairline = scallop([(-150, 190), *_ring(0, 150, 146, 108, 186, 354, 8), (150, 190), (128, 178), (116, 144), (88, 120), (46, 108), (0, 105),
                         (-46, 108), (-88, 120), (-116, 144), (-128, 178)], 0.28)
-    salon.add("front", hairline, [clip(rect(-128, 100, 256, 100) - rect(-100, 100, 200, 1), stroke(hairline, edge(salon.colour), 9)),
+    salon.add("front", hairline, [clip(ellipse(0, 200, 140, 122), stroke(hairline, edge(salon.colour), 9)),
                                   fill(hairline, salon.colour), stroke(_curls(_ring(0, 150, 112, 76, 205, 335, 7), 8), salon.strand, 3.8)])
 
 
 def twists(salon):
-    for i, angle in enumerate(range(186, 360, 14)):
-        (x0, y0), (x1, y1) = polar(0, 166, 110, angle), polar(0, 166, 158 + 9 * (i % 2), angle + (angle - 270) * 0.04)
-        rings = union(line(polar(*point, 9, angle - 70), polar(*point, 9, angle + 110))
-                      for point in (between((x0, y0), (x1, y1), t) for t in (0.6, 0.9)))
-        salon.back(capsule(x0, y0, x1, y1, 27), rings)
+    for i, angle in enumerate([*range(192, 270, 12), *range(348, 270, -12)]):
+        droop = (angle - 270) * 0.2 + (6 if angle > 270 else -6)
+        spine = [polar(0, 166, 104, angle), polar(0, 166, 138, angle + droop * 0.35), polar(0, 166, 150 + 6 * (i % 2), angle + droop)]
+        salon.back(limb(spine, 31), union(line((x - 7, y + 3), (x + 7, y - 3)) for x, y in spine[1:]))
     salon.back(NAPE, deep=True)
     salon.front(_cap(*_mirrored((-132, 190), (-122, 146), (-96, 116), (0, 104)), crown=SLEEK), glint=None)
     for x in (-96, 96, -58, 58, -20, 20):
@@ -205,9 +211,9 @@ def pigtails(salon):
 def bob(salon):
     salon.back(symmetric((0, 60), (130, 100), (166, 200), (166, 286), (128, 322), (0, 312)),
                _strands([(152, 250), (146, 290), (126, 312)]).both(), deep=True)
-    _fringe(salon, [(156, 226, 0), (160, 146), (116, 62), (0, 30), (-116, 62), (-160, 146), (-156, 226, 0)])
-    salon.ornament(capsule(84, 92, 120, 122, 11), CREAM)
-    salon.ornament(heart(88, 94, 19).rotate(25))
+    _fringe(salon, _dome(161, 24, temple=216))
+    salon.ornament(heart(122, 122, 13).rotate(40), PINK)
+    salon.ornament(heart(96, 90, 21).rotate(25))
 
 
 def long_hair(salon):
@@ -257,7 +263,7 @@ def top_knot(salon):
     salon.back(cloud(0, 28, 54, 38, 10, bulge=0.4), _curls([(-28, 18), (4, 6), (32, 20)], 8))
     salon.back(NAPE, deep=True)
     ringlet = limb([(124, 160), (132, 196), (122, 222), (130, 246), (122, 262)], 13, 6).both()
-    salon.front(ringlet, glint=None)
+    salon.front(ringlet.scale(1.04, 1), glint=None)
     _parted(salon)
     salon.bow(0, 50, 42)
 
@@ -284,7 +290,7 @@ def beaded_braids(salon):
             salon.back(limb(spine, 22), union(line((px - 6, py + 3), (px + 6, py - 3)) for px, py in curve(*spine).points(6)))
             for bead in range(2):
                 salon.ornament(circle(side * x, end + 6 + 19 * bead, 10), (CORAL, SUN, SEA, PINK)[(i + 2 * bead) % 4], layer="back")
-    rows = _strands(*[[(x, 108 + x * x / 330), (x * 0.94, 80 + x * x / 420), (x * 0.7, 44 + x * x / 700)] for x in range(-112, 113, 32)])
+    rows = _strands(*[[(x, 108 + x * x / 330), (x * 0.94, 80 + x * x / 420), (x * 0.7, 34 + x * x / 600)] for x in range(-112, 113, 32)])
     salon.front(_cap(*_mirrored((-131, 190), (-118, 148), (-76, 116), (0, 104)), crown=SLEEK), rows, None)
 
 

@@ -7,7 +7,7 @@ from kit import *
 
 from .body import BOY, GIRL, body
 from .creases import balled, crumpled
-from .face import EYE_X, EYE_Y, HALF_GRIN, bare_head, expression, eye_whites, eyelids, pupil, teeth
+from .face import EYE_Y, HALF_GRIN, PUPIL_X, bare_head, expression, eye_whites, eyelids, pupil, teeth
 from .garments import BOTTOM, SOCKS, TOP, garment
 from .hair import hairdo
 
@@ -69,8 +69,8 @@ def _add_body(sex, skin, number, default):
 
 def _add_eyes(sex, skin, number, default):
     _list(EYES, number + 696, EYE_Y, _piece(f"occhi_{sex}_E{skin}.png", (216, 96), EYE_Y, eye_whites, sex, density=2), default,
-          file3=_piece(f"pupilla_{sex}_E{skin}.png", (52, 56), 0, pupil, skin, density=2.5),
-          file4=_piece(f"palpebra_{sex}_E{skin}.png", (224, 108), EYE_Y, eyelids, sex, skin), distCentro=2 * EYE_X - 4)
+          file3=_piece(f"pupilla_{sex}_E{skin}.png", (54, 66), 0, pupil, skin, density=2.5),
+          file4=_piece(f"palpebra_{sex}_E{skin}.png", (224, 108), EYE_Y, eyelids, sex, skin), distCentro=2 * PUPIL_X)
 
 
 def _add_expression(sex, skin, number, default):
