@@ -35,7 +35,8 @@ def crumpled(garment, seed):
     creases = [_crease(x + (column + chance.uniform(0.2, 0.8)) * step, y + (row + chance.uniform(0.2, 0.8)) * step,
                        chance.uniform(0.9, 1.35) * step, chance.uniform(0, 360), chance)
                for row in range(math.ceil(h / step)) for column in range(math.ceil(w / step))]
-    return solid(rumpled, garment.colour, [wobbled(13, 34, garment.details), fill(rumpled, INK, 0.06), creases], shade=6)
+    return solid(rumpled, garment.colour, [wobbled(13, 34, garment.details), fill(rumpled, INK, 0.06), creases],
+                 outline=OUTLINE + 0.5, shade=6)
 
 
 def balled(garment, seed):

@@ -52,7 +52,7 @@ def pupil(skin):
 
 def eyelids(sex, skin, laughing=False):
     """Patches of skin that hide the open eyes."""
-    yield fill((ellipse(EYE_X, EYE_Y - 2.5, 36, 40) + ellipse(EYE_X + 28, EYE_Y - 27, 22, 24)).both(), SKINS[skin])
+    yield fill((ellipse(EYE_X, EYE_Y - 2.5, 36, 40) + ellipse(EYE_X + 28, EYE_Y - 28, 24, 26)).both(), SKINS[skin])
     bend = -19 if laughing else 14
     level = EYE_Y + (12 if laughing else 2)
     yield stroke(curve((EYE_X - 27, level), (EYE_X, level + bend), (EYE_X + 27, level)).both(), LASH, 6.5)

@@ -21,7 +21,7 @@ LEVELS = {BODY: 10, 5: 12, 7: 14, 6: 16, HEAD: 20, EYES: 24, EXPRESSION: 26, HAI
 BACK_HAIR_LEVEL = 5
 
 # The toothbrush only counts in the lowest fifth of the expression piece, so it reaches far above the brows.
-EXPRESSION_SIZE, EXPRESSION_MIDDLE = (200, 330), 145
+EXPRESSION_SIZE, EXPRESSION_MIDDLE = (180, 330), 145
 # The moods that play into an expression, and those that it then holds.
 EXPRESSIONS = {
     "felice": (["glad", "happy"], ["laughing", "happy"] * 4),
@@ -32,7 +32,7 @@ EXPRESSIONS = {
 }
 FRAME_TIME = 0.09
 WARDROBE_ICON_PIXELS = 240
-LEAST_GARMENT_PIXELS = 440
+LEAST_GARMENT_PIXELS = 390
 
 _objects = {category: [] for category in sorted(LEVELS)}
 _dirty_teeth_animations = {}
@@ -60,17 +60,17 @@ def _size_round(shape, middle, margin):
 
 
 def _add_head(skin):
-    _list(HEAD, skin + 100, 189, _piece(f"testa_E{skin}.png", (344, 284), 189, bare_head, skin), default=skin == 1)
+    _list(HEAD, skin + 100, 189, _piece(f"testa_E{skin}.png", (344, 288), 189, bare_head, skin), default=skin == 1)
 
 
 def _add_body(sex, skin, number, default):
-    _list(BODY, number + 1996, 488, _piece(f"corpo_{sex}_E{skin}.png", (372, 408), 488, body, sex, skin), default)
+    _list(BODY, number + 1996, 488, _piece(f"corpo_{sex}_E{skin}.png", (372, 408), 488, body, sex, skin, density=1.3), default)
 
 
 def _add_eyes(sex, skin, number, default):
     _list(EYES, number + 696, EYE_Y, _piece(f"occhi_{sex}_E{skin}.png", (216, 96), EYE_Y, eye_whites, sex, density=2), default,
           file3=_piece(f"pupilla_{sex}_E{skin}.png", (54, 66), 0, pupil, skin, density=2.5),
-          file4=_piece(f"palpebra_{sex}_E{skin}.png", (224, 108), EYE_Y, eyelids, sex, skin), distCentro=2 * PUPIL_X)
+          file4=_piece(f"palpebra_{sex}_E{skin}.png", (228, 112), EYE_Y, eyelids, sex, skin), distCentro=2 * PUPIL_X)
 
 
 def _add_expression(sex, skin, number, default):
@@ -106,7 +106,7 @@ def _add_hair(sex, skin, style, default):
     middle = _middle(hair.front_shape)
     _list(HAIR, style + 4 * skin + 16 * SEX_NUMBERS[sex] + 980, middle,
           _piece(name + ".png", _size_round(hair.front_shape, middle, 7), middle, lambda: hair.front), default,
-          file2=_piece(name + "_back.png", _size_round(hair.back_shape, middle, 7), middle, lambda: hair.back, density=1.25),
+          file2=_piece(name + "_back.png", _size_round(hair.back_shape, middle, 7), middle, lambda: hair.back, density=1.1),
           level2=BACK_HAIR_LEVEL)
 
 
@@ -162,6 +162,8 @@ def dress_up_catalogue():
 @picture("sporco.png", 120, 120, origin="centre")
 def stain():
     """Shown faintly, so it is very dark for the light skins and has light specks for the dark ones."""
-    yield fill(splat(0, 0, 44, seed=3, arms=7, droplets=4), "#241003")
-    for x, y, radius in (-14, -12, 7), (13, -16, 4), (16, 9, 6), (-6, 16, 4.5), (-24, 6, 3), (1, -1, 3):
-        yield fill(circle(x, y, radius), "#FFE9B8")
+    lobes = [limb([(0, 0), polar(0, 0, reach, angle)], 44, width)
+             for angle, reach, width in ((-5, 38, 22), (52, 30, 32), (118, 40, 18), (172, 30, 34), (232, 38, 24), (292, 28, 34))]
+    yield fill(union(lobes, circle(-48, -28, 5), circle(44, -32, 6), circle(2, 52, 4.5)), "#301200")
+    yield stroke(curve((-22, -8), (-16, -21), (-4, -22)) + curve((12, 20), (22, 15), (26, 6)), "#FFE2A8", 5)
+    yield fill(union(circle(12, -24, 3), circle(-14, 16, 3.2), circle(4, -2, 2.2), circle(28, -12, 2)), "#FFE2A8")
