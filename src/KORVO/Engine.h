@@ -2,6 +2,7 @@
 
 // The parts of the engine that nearly every class of the framework and the game uses, under their short names.
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"

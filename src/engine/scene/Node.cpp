@@ -178,6 +178,10 @@ Action* Node::getActionByTag(int tag) const {
     return found == actions_.end() ? nullptr : found->get();
 }
 
+bool Node::isRunning(const Action* action) const {
+    return std::ranges::count(actions_, action, &RefPtr<Action>::get) > 0;
+}
+
 void Node::stopAction(Action* action) {
     const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
     if (found == actions_.end()) return;
@@ -198,7 +202,7 @@ void Node::stepAllActions(float seconds) {
         for (Action* action : node->actions_) due.emplace_back(node, action);
     }
     for (const auto& [node, action] : due) {
-        const bool stillRuns = node->onStage_ && std::ranges::count(node->actions_, action.get(), &RefPtr<Action>::get);
+        const bool stillRuns = node->onStage_ && node->isRunning(action);
         if (stillRuns && action->step(seconds)) node->stopAction(action);
     }
 }

@@ -73,6 +73,8 @@ public:
     // Looks.
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
+    /// On stage and visible, as are all its ancestors.
+    bool isShown() const { return onStage_ && visible_ && (!parent_ || parent_->isShown()); }
     Color3 getColor() const { return color_.rgb(); }
     void setColor(Color3 color) { color_ = withAlpha(color, color_.a); }
     uint8_t getOpacity() const { return color_.a; }
@@ -120,6 +122,7 @@ public:
     /// Null when no action of that tag is running.
     Action* getActionByTag(int tag) const;
     bool hasAction(int tag) const { return getActionByTag(tag) != nullptr; }
+    bool isRunning(const Action* action) const;
     size_t getNumberOfRunningActions() const { return actions_.size(); }
     void stopAction(Action* action);
     /// Stops the oldest action of that tag.

@@ -1,0 +1,44 @@
+#include "engine/actions/Composite.h"
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Composite::start(Node* target) {
+    Action::start(target);
+    endlessTime_ = 0;
+    if (target->isRunning(this)) outermost_ = this;
+}
+
+bool Composite::step(float seconds) {
+    if (std::isfinite(seconds_)) return Action::step(seconds);
+    seek(endlessTime_ += seconds);
+    return false;
+}
+
+void Composite::startPart(Action& part) {
+    if (auto* composite = dynamic_cast<Composite*>(&part)) composite->outermost_ = outermost_;
+    part.start(target_);
+}
+
+void Composite::seekPart(Action& part, double time) {
+    const float duration = part.getDuration();
+    if (std::isfinite(duration)) {
+        part.update(duration > 0 ? static_cast<float>(time / duration) : 1);
+    } else if (auto* endless = dynamic_cast<Composite*>(&part)) {
+        endless->seek(time);
+    }
+}
+
+bool Composite::hasReached(double time, double moment) {
+    constexpr double ROUNDING = 1e-5;
+    return time + ROUNDING >= moment;
+}
+
+bool Composite::wasStopped() const {
+    return !target_->isRunning(outermost_);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Action.h"
+
+namespace engine {
+
+/// Base of the actions that run other actions. It works in seconds rather than in progress, so that a part may be
+/// endless.
+class Composite : public Action {
+public:
+    explicit Composite(double seconds) : Action(static_cast<float>(seconds)), seconds_(seconds) {}
+
+    void start(Node* target) override;
+    void update(float progress) override { seek(progress * seconds_); }
+    bool step(float seconds) override;
+
+protected:
+    /// Runs the parts up to `time` from the start.
+    virtual void seek(double time) = 0;
+
+    void startPart(Action& part);
+    static void seekPart(Action& part, double time);
+    static bool hasReached(double time, double moment);
+    /// True once a callback has stopped the whole expression that this action is in.
+    bool wasStopped() const;
+
+private:
+    double seconds_;
+    double endlessTime_ = 0;
+    const Action* outermost_ = this;
+};
+
+}  // namespace engine
