@@ -29,6 +29,7 @@ struct ParticleSettings {
     static constexpr float SAME_AS_START = -1;
 
     int maxParticles = 0;
+    /// The picture file that a new system loads.
     std::string texture;
     bool additive = false;
     /// Counts from the start or the last restart, so that a short one stops a system that has long been running.
