@@ -6,7 +6,8 @@ file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
 target_compile_options(tests PRIVATE -O0)
-target_link_libraries(tests PRIVATE app GTest::gmock GTest::gtest_main)
+target_link_libraries(tests PRIVATE player GTest::gmock GTest::gtest_main)
+add_dependencies(tests assets)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 
 # A play script runs at the four sizes, unless a line "# sizes: WxH ..." names others.

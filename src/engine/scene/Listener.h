@@ -6,6 +6,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Key.h"
 
 namespace engine {
 
@@ -20,8 +21,6 @@ struct Touch {
 
     Vec2 delta() const { return location - previousLocation; }
 };
-
-enum class Key { Back, Enter, Backspace };
 
 /// Something that hears input, once the dispatcher has attached it to a node. Unset callbacks are skipped.
 class Listener : public Ref {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    bool onLaunch() override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class Key { Back, Enter, Backspace };
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+
+#include "playtest/GameRun.h"
+
+/// Ends a script: `status` is 1 when the game did not do what was expected, 2 for a line that cannot be read.
+struct ScriptError : std::runtime_error {
+    ScriptError(int exitStatus, const std::string& message) : std::runtime_error(message), status(exitStatus) {}
+
+    int status;
+};
+
+/// The language of play scripts, which docs/playtest.md describes.
+class Script {
+public:
+    /// The words of one line, taken from the left.
+    class Words {
+    public:
+        explicit Words(const std::string& line);
+
+        bool isEmpty() const { return next_ == words_.size(); }
+        std::string word();
+        float number();
+        float numberOr(float fallback) { return isEmpty() ? fallback : number(); }
+        /// All that is left, as one text.
+        std::string rest();
+
+    private:
+        std::vector<std::string> words_;
+        size_t next_ = 0;
+    };
+    using Command = std::function<void(Words&)>;
+
+    explicit Script(GameRun& game);
+
+    /// Adds or replaces a command.
+    void define(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+    /// These throw `ScriptError`. A file named "-" is standard input.
+    void runFile(const std::string& path, int firstLine = 1);
+    void runLine(const std::string& line);
+
+private:
+    struct Line {
+        int number;
+        std::string text;
+    };
+    using Source = std::function<std::optional<Line>()>;
+
+    void defineInput();
+    void defineChecks();
+    void defineGameControl();
+
+    void run(const Source& source);
+    void repeat(int times, const Source& source);
+    void restart();
+    engine::Vec2 target(Words& words);
+    std::function<bool()> condition(Words& words);
+    Player& player() { return game_.player(); }
+
+    GameRun& game_;
+    std::map<std::string, Command> commands_;
+    std::string path_;
+    int lineNumber_ = 0;
+    bool ended_ = false;
+};
