@@ -33,8 +33,11 @@ private:
 
             const bool isOver = duration <= 0 || hasReached(time, currentBegins_ + duration);
             if (!isOver) return seekPart(step, time - currentBegins_);
-            // The last step stays current, for an ease that swings back from the end.
-            if (current_ + 1 == steps_.size()) return step.update(1);
+            if (current_ + 1 == steps_.size()) {
+                // The last step stays current, and follows an ease beyond the end and back.
+                const bool overshoots = !hasReached(getDuration(), time);
+                return seekPart(step, overshoots ? time - currentBegins_ : duration);
+            }
             ++current_;
             currentBegins_ += duration;
             currentHasStarted_ = false;
