@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "playtest/GameRun.h"
+#include "playtest/Process.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string output;
+    };
+
+    /// Runs a shell command in an empty folder, with the built programs on the path.
+    Outcome shell(const std::string& command) {
+        const std::string programs = std::filesystem::path(ownProgram()).parent_path();
+        const std::string line = "cd \"$0\"; PATH=\"$1:$PATH\"; (" + command + ") 2>&1";
+        const int status = runProgram({"/bin/sh", "-c", line, folder_.path(), programs}, folder_.path() + "/output");
+        return {status, read("output")};
+    }
+
+    std::string read(const std::string& name) { return files::read(folder_.path() + "/" + name).value_or(""); }
+
+private:
+    TemporaryFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"splotchly --colour red", "--colour"},
+        {"splotchly --size 768", "--size"},
+        {"splotchly --lang", "--lang"},
+        {"splotchly --data-dir /dev/null/saves", "data folder"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER splotchly --data-dir .", "display"},
+        {"SDL_VIDEODRIVER=dummy splotchly --data-dir .", "OpenGL"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const auto [status, output] = shell(command);
+        EXPECT_NE(status, 0) << command;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramsTest, PlaytestTellsAFailedLineFromAnUnreadableOne) {
+    const std::pair<std::string, int> cases[] = {
+        {"expect key COUNT 3", 0}, {"expect key COUNT 4", 1}, {"tap nowhere.png", 1}, {"wait soon", 2}, {"dance", 2}};
+    for (const auto& [line, expected] : cases) {
+        const auto [status, output] = shell("printf 'set COUNT 3\\n" + line + "\\n' | playtest run -");
+        EXPECT_EQ(status, expected) << output;
+        EXPECT_EQ(output.find(":2: " + line) != std::string::npos, expected != 0) << output;
+    }
+}

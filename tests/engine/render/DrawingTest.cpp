@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/RenderTexture.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4 RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
+
+class DrawingTest : public EngineTest {
+protected:
+    /// 40 pixels square: red at the top left, green at the top right, clear below.
+    static std::string writePicture() {
+        Image image(40, 40);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 40; ++x) image.at(x, y) = x < 20 ? RED : GREEN;
+        }
+        const std::string path = files::writableDirectory() + "picture.png";
+        image.save(path);
+        return path;
+    }
+
+    Sprite* inCorner(Sprite* sprite) {
+        sprite->setAnchorPoint({0, 0});
+        scene()->addChild(sprite);
+        return sprite;
+    }
+
+    ClippingNode* addClip(const Rect& box, Node* parent) {
+        Node* stencil = Node::create();
+        addBlock(box, RED, stencil);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        parent->addChild(clip);
+        return clip;
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, ShowsAPictureUprightFlippedOrInPart) {
+    const std::string file = writePicture();
+    Sprite* sprite = inCorner(Sprite::create(file));
+    EXPECT_EQ(pixelAt({10, 30}), RED);
+    EXPECT_EQ(pixelAt({10, 10}), DARK);
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(pixelAt({10, 10}), GREEN);
+    EXPECT_EQ(pixelAt({10, 30}), DARK);
+
+    sprite->removeFromParent();
+    EXPECT_EQ(inCorner(Sprite::create(file, {20, 0, 20, 10}))->getContentSize(), Size(20, 10));
+    EXPECT_EQ(pixelAt({10, 5}), GREEN);
+}
+
+TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
+    const auto numbers = [](const std::string& key, std::initializer_list<int> values) {
+        std::string text = "<key>" + key + "</key><array>";
+        for (const int value : values) text += "<real>" + std::to_string(value) + "</real>";
+        return text + "</array>";
+    };
+    const std::string sheet = files::writableDirectory() + "sheet.plist";
+    files::write(sheet, "<plist><dict><key>texture</key><string>" + writePicture() +
+                            "</string><key>frames</key><dict><key>leaf</key><dict>" + numbers("size", {100, 100}) +
+                            numbers("trim", {50, 10, 40, 40}) + numbers("rect", {20, 0, 20, 20}) +
+                            "</dict></dict></dict></plist>");
+    ASSERT_TRUE(spriteFrames().addSheet(sheet));
+    inCorner(Sprite::createWithSpriteFrameName("leaf"));
+    spriteFrames().removeSheet(sheet);
+    player().frame();
+    textures().removeUnused();
+
+    EXPECT_EQ(spriteFrames().find("leaf"), nullptr);
+    EXPECT_EQ(pixelAt({70, 70}), GREEN);
+    EXPECT_EQ(pixelAt({70, 45}), DARK);
+    EXPECT_EQ(pixelAt({45, 70}), DARK);
+}
+
+TEST_F(DrawingTest, WhatDoesNotLoadIsNullAndLoggedOnce) {
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string cutOff = files::writableDirectory() + "cut.png";
+    files::write(cutOff, files::read(writePicture())->substr(0, 50));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+        EXPECT_EQ(Sprite::create(cutOff), nullptr);
+        EXPECT_EQ(Sprite::createWithSpriteFrameName("no frame"), nullptr);
+        EXPECT_FALSE(spriteFrames().addSheet("title.png"));
+        EXPECT_EQ(Label::createWithTTF("text", "nowhere.ttf", 20), nullptr);
+    }
+    log::setSink({});
+    EXPECT_THAT(lines, testing::SizeIs(5));
+}
+
+TEST_F(DrawingTest, BlendsInDepthOrderAndCascadesOnlyWhenAsked) {
+    const Rect box(0, 0, 50, 50);
+    Node* parent = Node::create();
+    scene()->addChild(parent);
+    Sprite* top = addBlock(box, {0, 0, 255, 128}, parent);
+    addBlock(box, RED, scene(), -1);
+    parent->setOpacity(0);
+    EXPECT_TRUE(isNear(pixelAt({25, 25}), {127, 0, 128, 255}));
+    top->setBlend(Blend::Additive);
+    EXPECT_TRUE(isNear(pixelAt({25, 25}), {255, 0, 128, 255}));
+    top->setColor({255, 255, 128});
+    EXPECT_TRUE(isNear(pixelAt({25, 25}), {255, 0, 64, 255}));
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(pixelAt({25, 25}), RED);
+}
+
+TEST_F(DrawingTest, MoreSpritesThanOneCallHoldsStillDraw) {
+    SpriteBatch* batch = SpriteBatch::create(writePicture());
+    scene()->addChild(batch);
+    for (int i = 0; i < 17000; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(batch->getTexture());
+        sprite->setPosition(i < 16999 ? Vec2(-19, 0) : Vec2(300, 300));
+        batch->addChild(sprite);
+    }
+    EXPECT_EQ(player().runtime().fillDrawList().drawCalls(), 2u);
+    EXPECT_EQ(pixelAt({310, 310}), GREEN);
+}
+
+TEST_F(DrawingTest, ClipsNestInvertAndLeaveNoTrace) {
+    const Rect everything(0, 0, 400, 400);
+    ClippingNode* outer = addClip({0, 0, 200, 100}, scene());
+    addBlock(everything, RED, outer);
+    ClippingNode* inner = addClip({100, 0, 200, 100}, outer);
+    addBlock(everything, GREEN, inner);
+    addBlock(everything, BLUE, addClip({0, 200, 100, 100}, scene()));
+    const auto row = [this] { return std::vector{pixelAt({50, 50}), pixelAt({150, 50}), pixelAt({250, 50})}; };
+
+    EXPECT_EQ(row(), (std::vector{RED, GREEN, DARK}));
+    EXPECT_EQ(pixelAt({50, 250}), BLUE);
+    inner->setInverted(true);
+    EXPECT_EQ(row(), (std::vector{GREEN, RED, DARK}));
+    outer->setInverted(true);
+    EXPECT_EQ(row(), (std::vector{DARK, DARK, RED}));
+
+    outer->setInverted(false);
+    outer->getStencil()->getChildren()[0]->setOpacity(100);
+    outer->setAlphaThreshold(0.3f);
+    EXPECT_EQ(pixelAt({150, 50}), RED);
+    outer->setAlphaThreshold(0.5f);
+    EXPECT_EQ(pixelAt({150, 50}), DARK);
+}
+
+TEST_F(DrawingTest, ARenderTextureKeepsClipsErasesAndSaves) {
+    RenderTexture* canvas = RenderTexture::create({100, 100}, Stencil::Yes, 2);
+    Node* drawing = Node::create();
+    addBlock({0, 0, 100, 100}, {255, 0, 0, 128}, addClip({0, 50, 100, 50}, drawing));
+    canvas->render(*drawing);
+    Sprite* rubber = addBlock({50, 0, 50, 100}, BLUE, Node::create());
+    rubber->setBlend(Blend::Erase);
+    canvas->render(*rubber);
+    inCorner(canvas);
+
+    EXPECT_TRUE(isNear(pixelAt({25, 75}), {128, 0, 0, 255}));
+    EXPECT_TRUE(isNear(canvas->target().readPixel({25, 75}), {255, 0, 0, 128}));
+    EXPECT_EQ(canvas->target().readPixel({25, 25}), Color4{});
+    EXPECT_EQ(canvas->target().readPixel({75, 75}), Color4{});
+
+    const std::string path = files::writableDirectory() + "canvas.png";
+    ASSERT_TRUE(canvas->target().read().save(path));
+    EXPECT_TRUE(isNear(Image::load(path)->at(50, 50), {255, 0, 0, 128}));
+}
+
+TEST_F(DrawingTest, ACustomShaderDrawsPoints) {
+    struct Dot : Node {
+        void draw(DrawList& list, const Transform& toWorld) override {
+            const Vec2 point[] = {{100, 200}};
+            list.addPoints({}, toWorld, point, {shader, {{"u_size", 20.0f}, {"u_ink", glm::vec4(0, 1, 0, 1)}}});
+        }
+        RefPtr<Shader> shader = Shader::create(
+            "uniform mat4 u_projection; uniform float u_size; attribute vec3 a_position; void main() {"
+            "gl_Position = u_projection * vec4(a_position.xy, 0.0, a_position.z); gl_PointSize = u_size; }",
+            "uniform lowp vec4 u_ink; void main() { gl_FragColor = u_ink; }");
+    };
+    scene()->addChild(make<Dot>());
+    addBlock({0, 0, 10, 10}, RED);
+    EXPECT_EQ(pixelAt({108, 208}), GREEN);
+    EXPECT_EQ(pixelAt({112, 200}), DARK);
+    EXPECT_EQ(pixelAt({5, 5}), RED);
+}
