@@ -1,12 +1,10 @@
 #include "playtest/Bench.h"
 
-#include <json/json.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <set>
 
+#include "playtest/JsonLine.h"
 #include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "playtest/Yardsticks.h"
@@ -18,13 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double BYTES_A_MEGABYTE = 1 << 20;
-
-void printLine(const Json::Value& value) {
-    Json::StreamWriterBuilder oneLine;
-    oneLine["indentation"] = "";
-    oneLine["precision"] = 4;
-    std::cout << Json::writeString(oneLine, value) << std::endl;
-}
 
 fs::path besideProgram(const std::string& name) {
     return fs::path(ownProgram()).parent_path() / name;

@@ -1,7 +1,5 @@
 #include "playtest/Script.h"
 
-#include <json/json.h>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
+#include "playtest/JsonLine.h"
 #include "playtest/Process.h"
 
 using namespace engine;
@@ -62,12 +61,7 @@ void printState() {
     for (const auto& text : Player::texts()) state["texts"].append(text.name);
     state["loops"] = toJson(audio().loops());
     state["missing"] = toJson(log::missingAssets());
-
-    Json::StreamWriterBuilder oneLine;
-    oneLine["indentation"] = "";
-    oneLine["precision"] = 4;
-    oneLine["emitUTF8"] = true;
-    std::cout << Json::writeString(oneLine, state) << std::endl;
+    printLine(state);
 }
 
 }  // namespace

@@ -28,9 +28,11 @@ void askForContext(const ContextAttributes& bits) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, bits.multisamples);
 }
 
-/// Without a display SDL falls back to a driver that shows nothing.
-bool showsSomething(std::string_view driver) {
-    return driver != "offscreen" && driver != "dummy";
+/// Left to itself, SDL falls back to a driver that shows nothing. The environment's choice still holds.
+void chooseDriver(bool offscreen) {
+    const char* onScreen = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
 }
 
 Size shrunkToScreen(Size size) {
@@ -50,12 +52,11 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings, const ContextAttributes& bits, std::string& error) {
-    if (settings.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseDriver(settings.offscreen);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, settings.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !(driverWasChosen || showsSomething(SDL_GetCurrentVideoDriver()))) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = "there is no display to open a window on";
         return nullptr;
     }

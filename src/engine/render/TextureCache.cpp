@@ -1,11 +1,8 @@
 #include "engine/render/TextureCache.h"
 
-#include <json/json.h>
-
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 namespace {
@@ -13,10 +10,9 @@ namespace {
 constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
 
 Json::Value readPictureIndex() {
-    Json::Value index;
-    std::istringstream text(files::read("pictures.json").value_or(""));
-    const bool parsed = Json::parseFromStream(Json::CharReaderBuilder(), text, &index, nullptr);
-    return parsed && index.isObject() ? index : Json::Value();
+    std::string errors;
+    const auto index = json::parse(files::read("pictures.json").value_or(""), errors);
+    return index && index->isObject() ? *index : Json::Value();
 }
 
 /// Empty for a picture that the index does not list.
