@@ -80,14 +80,16 @@ choice("sex_F", 172, 172, portrait, GIRL, 1, 1, 1, PINK)
 def smiley(skin):
     yield solid(circle(56, 6, 13).both(), skin, fill(circle(59, 6, 5).both(), darker(skin)))
     yield solid(ellipse(0, 0, 58, 55), skin, fill(ellipse(34, 17, 12, 8).both(), CORAL, 0.42), glint=True)
-    yield [[fill(ellipse(x, -5, 11, 13), WHITE), fill(circle(x, -4, 7.5), "#3A2536"), fill(circle(x - 2.5, -7, 2.8), WHITE)] for x in (-20, 20)]
-    yield solid(path("M-15 20Q0 24 15 20Q13 37 0 37Q-13 37 -15 20Z"), "#8E2F4C", fill(ellipse(0, 37, 10, 7), CORAL), outline=2, shade=0)
+    yield [[fill(ellipse(x, -3, 7, 9), "#2E1E2B"), fill(circle(x - 2, -6, 2.6), WHITE)] for x in (-21, 21)]
+    yield stroke(arc(0, 16, 15, 14, 25, 155), "#4A2434", 4)
+    yield stroke(curve((0, -56), (8, -45), (3, -34), (-6, -37), (-3, -43)), edge(skin), 3.5)
 
 
 def hair_style(sex, skin, style):
     colour = (SKY, LEAF, PINK, PLUM)[style - 1]
-    yield solid(rect(-75, -76, 150, 154, 40), tint(colour, 0.35), outline=4)
-    yield group(head(sex, skin, style), at=(0, -68), scale=0.385)
+    tile = rect(-75, -76, 150, 154, 40)
+    yield solid(tile, tint(colour, 0.35), outline=4)
+    yield clip(tile, group(head(sex, skin, style), at=(0, -70), scale=0.38))
 
 
 for skin, tone in SKINS.items():

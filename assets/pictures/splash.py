@@ -27,15 +27,15 @@ def landscape(height, horizon):
 def playing(ground):
     """One child jumps in the puddle, and two friends cheer."""
     def place(drawing, x, feet, scale, rotate=0):
-        return group(group(drawing, at=(0, -690)), at=(x, ground + feet), scale=scale, rotate=rotate)
+        stains = [fill(splat(sx, sy, size, x), MUD) for sx, sy, size in ((40, 452, 28), (-44, 530, 20))]
+        return group(group(drawing, stains, at=(0, -690)), at=(x, ground + feet), scale=scale, rotate=rotate)
 
     yield solid(splat(384, ground + 20, 190, 4, 10, 5).scale(1.1, 0.3), MUD, glint=True)
     yield [shadow(x, ground - 24, 84) for x in (136, 636)]
     yield place(child(GIRL, 3, 2, top=3, bottom=1, socks=2, pose=Pose((40, 128)), tilt=-6, mood="happy"), 136, -22, 0.54)
     yield place(child(BOY, 1, 1, top=2, bottom=1, socks=3, pose=Pose((126, 40)), tilt=6, mood="glad"), 636, -22, 0.54)
-    stains = [fill(splat(x, y, size, seed), MUD) for x, y, size, seed in ((40, 452, 30, 2), (-44, 600, 22, 5), (-92, 268, 17, 3))]
     jumper = child(GIRL, 2, 1, top=2, bottom=3, socks=3, pose=Pose((118, 118), (18, 18)), mood="laughing", eyes="laughing")
-    yield place([jumper, stains], 384, -8, 0.6, -3)
+    yield place(jumper, 384, -8, 0.6, -3)
     yield [group(solid(drop(0, 0, size), MUD, outline=3), at=(384 + dx, ground + dy), rotate=180 + dx / 3)
            for dx, dy, size in ((-128, -40, 12), (-150, -84, 8), (132, -46, 12), (152, -96, 8))]
     yield duck(520, ground + 52, 2.4)
