@@ -33,3 +33,13 @@ def other_games():
     yield [solid(polygon([(x - 7, 98), (x + 7, 98), (x + 7 + lean, 124), (x + lean, 118), (x - 7 + lean, 124)], 2), CORAL, outline=3)
            for x, lean in ((74, -6), (88, 6))]
     yield solid(star(81, 101, 17), ORANGE, outline=3)
+
+
+@picture("advplaceholder.png", 128, 128)
+def present():
+    """Stands in for the picture of one of the maker's other games, which has this size."""
+    yield fill(rect(0, 0, 128, 128, 12), tint(SKY, 0.55))
+    yield [fill(sparkle(x, y, size), WHITE) for x, y, size in ((18, 24, 11), (110, 28, 9), (113, 100, 7))]
+    yield solid(blob((64, 46, 0), (78, 20), (96, 28), (88, 44)).both(64), SUN, outline=4)
+    yield solid(rect(31, 60, 66, 52, 8), CORAL, fill(rect(56, 60, 16, 52), SUN), outline=4)
+    yield solid(rect(24, 46, 80, 20, 7), CORAL, fill(rect(56, 46, 16, 20), SUN), outline=4)

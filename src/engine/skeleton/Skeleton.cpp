@@ -35,7 +35,7 @@ void Skeleton::computeWorldVertices(size_t slot, std::vector<Vec2>& buffer) cons
     buffer.clear();
     const Attachment* shown = attachment(slot);
     if (!shown) return;
-    for (const Vec2 vertex : shown->vertices) buffer.push_back(transformed(vertex, world_[slots_[slot].bone]));
+    for (const Vec2& vertex : shown->vertices) buffer.push_back(transformed(vertex, world_[slots_[slot].bone]));
 }
 
 Rect Skeleton::bounds() const {
@@ -44,7 +44,7 @@ Rect Skeleton::bounds() const {
     for (size_t slot = 0; slot < slotCount(); ++slot) {
         if (!attachment(slot) || attachment(slot)->picture.empty()) continue;
         computeWorldVertices(slot, vertices);
-        for (const Vec2 vertex : vertices) box = box ? box->united({vertex, {}}) : Rect(vertex, {});
+        for (const Vec2& vertex : vertices) box = box ? box->united({vertex, {}}) : Rect(vertex, {});
     }
     return box.value_or(Rect());
 }

@@ -60,7 +60,7 @@ Attachment readRegion(const Json::Value& json) {
                       .hullLength = 4};
     const Vec2 size(json["width"].asFloat(), json["height"].asFloat());
     const Transform placed = readPlacement(json).transform();
-    for (const Vec2 corner : region.uvs) region.vertices.push_back(transformed((corner - 0.5f) * size, placed));
+    for (const Vec2& corner : region.uvs) region.vertices.push_back(transformed((corner - 0.5f) * size, placed));
     return region;
 }
 
