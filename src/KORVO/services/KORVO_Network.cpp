@@ -15,6 +15,11 @@ bool KORVO_Network::checkConnection() {
     return KORVO_Bridge::sharedBridge()->getConnectionStatus() != 0;
 }
 
+std::unique_ptr<Image> KORVO_Network::loadImageFromURL(const std::string& url) {
+    const std::optional<std::string> bytes = download(url);
+    return bytes ? std::make_unique<Image>(Image::decode(*bytes).value_or(Image())) : nullptr;
+}
+
 std::unique_ptr<KORVO_OdsReader> KORVO_Network::loadFileODSFromURL(const std::string& url) {
     const std::optional<std::string> bytes = download(url);
     return bytes ? std::make_unique<KORVO_OdsReader>(bytes->data(), bytes->size()) : nullptr;

@@ -60,13 +60,6 @@ const std::string& writableDirectory() {
     return writable();
 }
 
-std::string cacheDirectory() {
-    const std::string path = writable() + "cache/";
-    std::error_code ignored;
-    fs::create_directory(path, ignored);
-    return path;
-}
-
 std::string userDataDirectory(const std::string& program) {
     return takeString(SDL_GetPrefPath("", program.c_str()));
 }

@@ -14,9 +14,8 @@ const std::string& assetDirectory();
 
 /// Creates the folder when it is missing. False when it cannot be made or written to.
 bool setWritableDirectory(const std::string& path);
-/// Absolute, and ends with a slash, like the other two folders.
+/// Absolute, and ends with a slash, like the folders above. Downloads are cached there too.
 const std::string& writableDirectory();
-std::string cacheDirectory();
 /// The system's place for this user's data of the named program; empty when there is none.
 std::string userDataDirectory(const std::string& program);
 

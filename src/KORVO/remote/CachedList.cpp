@@ -1,0 +1,36 @@
+#include "KORVO/remote/CachedList.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/KeyValueStore.h"
+
+using namespace engine;
+
+bool CachedList::replaceIfNewer(int check, const std::string& fileName, const std::string& content) const {
+    if (check <= store().getInt(checkKey) || !files::write(files::writableDirectory() + fileName, content))
+        return false;
+    store().setInt(checkKey, check);
+    return true;
+}
+
+bool CachedList::hasCheck() const {
+    return store().getInt(checkKey) != 0;
+}
+
+void CachedList::forgetCheck() const {
+    store().setInt(checkKey, 0);
+    store().flush();
+}
+
+bool CachedList::picturesComplete() const {
+    return store().getBool(picturesKey);
+}
+
+void CachedList::setPicturesComplete(bool complete) const {
+    store().setBool(picturesKey, complete);
+    store().flush();
+}
+
+bool CachedList::conclude(bool complete) const {
+    complete ? setPicturesComplete(true) : forgetCheck();
+    return complete;
+}

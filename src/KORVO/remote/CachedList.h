@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+/// The stored keys of one of the server's lists: the check number of the cached copy, and whether its pictures are all
+/// there.
+struct CachedList {
+    const char* checkKey;
+    const char* picturesKey;
+
+    /// Writes `content` into the writable directory when the server's check number is above ours, and only then keeps
+    /// that number. Returns whether the list was replaced; the caller then resets what depends on it, and flushes.
+    bool replaceIfNewer(int check, const std::string& fileName, const std::string& content) const;
+
+    bool hasCheck() const;
+    /// Makes the server's next answer count as newer.
+    void forgetCheck() const;
+
+    bool picturesComplete() const;
+    void setPicturesComplete(bool complete) const;
+    /// Notes what a look at the pictures found, and returns it: complete, or to be fetched with the next answer.
+    bool conclude(bool complete) const;
+};
+
+namespace cachedLists {
+
+inline constexpr CachedList ADS{"DATACHECK_FILE_ADV", "ADV_IMAGES_DOWNLOADED"};
+/// A banner's picture is looked for each time, so this list has no flag.
+inline constexpr CachedList BANNERS{"DATACHECK_FILE_BANNER", ""};
+inline constexpr CachedList STORE{"DATACHECK_FILE_STORE", "STORE_IMAGES_DOWNLOADED"};
+inline constexpr CachedList STORE_PLUS{"DATACHECK_FILE_STORE_PLUS", "STORE_PLUS_IMAGES_DOWNLOADED"};
+inline constexpr CachedList STORE_PLUS_DETAIL{STORE_PLUS.checkKey, "STORE_PLUS_IMAGES_DETAIL_DOWNLOADED"};
+
+}  // namespace cachedLists
