@@ -1,0 +1,85 @@
+"""The drum: its physics scene and the pictures that ride on it. Lengths are world units, as the scene has them."""
+
+import math
+
+from kit import *
+
+SIZE = 7.6
+POINTS_A_UNIT = 375 / SIZE
+INSIDE = 3.56
+WALL_PIECES = 24
+PADDLE_ANGLES = (90, 210, 330)
+# Distance from the axis and half width. A paddle is rooted deep in the wall, so that a bubble born inside one is
+# pushed out sideways.
+PADDLE = ((4.3, 0.62), (2.75, 0.26), (2.55, 0.1))
+BUBBLES, GARMENTS = 0x0001, 0x0004
+# The motor's 40 radians a second become 2.6, so the wash's six turns take 14.5 s.
+GEARING = 15.4
+# Strong enough that the clothes fall from the paddles instead of clinging to the wall.
+GRAVITY = 34
+
+
+def spot(radius, angle):
+    return [round(value, 4) for value in polar(0, 0, radius, angle)]
+
+
+def paddle(angle):
+    cos, sin = polar(0, 0, 1, angle)
+    outline = PADDLE + tuple((reach, -half) for reach, half in reversed(PADDLE))
+    return [[round(x * cos - y * sin, 4), round(x * sin + y * cos, 4)] for x, y in outline]
+
+
+def wall_piece(number):
+    start, end = (360 * n / WALL_PIECES for n in (number, number + 1))
+    corner = INSIDE / math.cos(math.pi / WALL_PIECES)
+    return [spot(corner, start), spot(corner + 0.7, start), spot(corner + 0.7, end), spot(corner, end)]
+
+
+@datafile("lavatrice.json")
+def scene():
+    steel = dict(friction=0.6, category=BUBBLES | GARMENTS, mask=BUBBLES | GARMENTS)
+    # Box2D sweeps fast bodies only against what stands still, so a fixed ring just behind the wall keeps them in.
+    guard = dict(steel, shape="chain", loop=True, friction=0, points=[spot(INSIDE + 0.08, -angle) for angle in range(0, 360, 10)])
+    # Collides with nothing: it gives the drum its weight, and a finger something to turn it by.
+    back = dict(shape="circle", radius=INSIDE, density=2, sensor=True, mask=0)
+    solids = [wall_piece(number) for number in range(WALL_PIECES)] + [paddle(angle) for angle in PADDLE_ANGLES]
+    pulley = [3.4, -4.2]
+    return {
+        "gravity": [0, -GRAVITY],
+        "bodies": [
+            dict(name="cabinet", fixtures=[guard]),
+            dict(name="cestello", type="dynamic", angularDamping=1, allowSleep=False,
+                 fixtures=[back] + [dict(steel, shape="polygon", points=points) for points in solids]),
+            dict(name="puleggia", type="dynamic", position=pulley, allowSleep=False,
+                 fixtures=[dict(shape="circle", radius=0.3, density=60, mask=0)]),
+        ],
+        "joints": [
+            dict(name="axle", type="revolute", bodies=["cabinet", "cestello"], anchor=[0, 0]),
+            dict(name="puleggia", type="revolute", bodies=["cabinet", "puleggia"], anchor=pulley),
+            dict(name="belt", type="gear", joints=["puleggia", "axle"], ratio=-GEARING),
+        ],
+        "images": [dict(name="cestello", file="cestello_washpage.png", body="cestello", scale=SIZE)],
+    }
+
+
+@picture("cestello_washpage.png", 375, 375, origin="centre", density=1.25)
+def drum():
+    """It turns, so it is lit from the front."""
+    steel, hole = "#C3D7EC", "#8AA3C8"
+    yield fill(circle(0, 0, 187), "#9DB4D6"), fill(circle(0, 0, 150), "#B0C6E2")
+    yield radial(circle(0, 0, 122), "#EDF5FC", "#DCE9F7", steel), stroke(circle(0, 0, 122), hole, 3, 0.6)
+    for radius, count, size in (163, 36, 4.6), (137, 30, 4.2), (102, 21, 4), (78, 15, 3.8):
+        yield fill(union(circle(*polar(0, 0, radius, 360 * (n + 0.5) / count - 90), size) for n in range(count)), hole)
+    yield stroke(flower(0, 0, 54, 6), hole, 6, 0.6), fill(flower(0, 0, 54, 6), "#F6FAFF")
+    yield solid(circle(0, 0, 17), tint(SUN, 0.25), outline=3, shade=0)
+    for angle in PADDLE_ANGLES:
+        shape = polygon([(x * POINTS_A_UNIT, -y * POINTS_A_UNIT) for x, y in paddle(angle)], 7)
+        ridge = line(polar(0, 0, 138, -angle), polar(0, 0, 180, -angle))
+        yield clip(circle(0, 0, 187), solid(shape, tint(SEA, 0.35), shine(ridge, 6), outline=3.5, shade=0))
+
+
+@picture("bubble_washer.png", 32, 32, origin="centre", density=2)
+def suds():
+    """The game tints it with the detergent."""
+    yield fill(circle(0, 0, 15.5), "#B9BFCF"), radial(circle(0, 0, 13.6), (WHITE, 1), (WHITE, 1), ("#EDEFF6", 1))
+    yield stroke(arc(0, 0, 9, 9, 10, 90), "#D0D5E2", 2.6)
