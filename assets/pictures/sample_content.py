@@ -1,0 +1,106 @@
+"""What the stand-in content server serves. The game itself never reads a file whose name begins "sample_".
+
+The server puts its own address in the place of {server}, and the build's banner code in the place of {bannerCode}.
+"""
+
+import io
+import zipfile
+from functools import partial
+
+from kit import *
+from pictures.apps import APPS, card, catalogue, icon, older_store, xml
+
+CHECK = 1
+ADVERTISED = APPS[:4]
+PROMOTED = APPS[2]
+LANGUAGES = ("en", "it", "fr", "de", "es", "pt-BR", "ru", "ja", "ko", "zh")
+
+# English and Italian; the sample's other languages get the English text.
+TEXTS = {
+    "tag_no_reading": ("No reading needed", "Non serve leggere"),
+    "tag_offline": ("Plays offline", "Si gioca offline"),
+    "tag_ages": ("Ages 2 to 6", "Dai 2 ai 6 anni"),
+}
+DESCRIPTIONS = {
+    "bakery": ("Stir, bake and sprinkle with Bramble the bear.", "Mescola, inforna e decora con l'orso Bramble."),
+    "moon": ("Build a rocket and visit the giggling planets.", "Costruisci un razzo e visita i pianeti ridarelli."),
+    "bay": ("Dive with a little whale and find her friends.", "Tuffati con una balenottera e trova i suoi amici."),
+    "valley": ("Lay the track, load the wagons and toot!", "Posa i binari, carica i vagoni e... ciuf ciuf!"),
+    "pond": ("Every lily pad is a note. Start a frog band!", "Ogni ninfea è una nota. Suona con le rane!"),
+    "dabble": ("Mix colours and paint with paws and tail.", "Mescola i colori e dipingi con zampe e coda."),
+    "snoozle": ("Tuck the woodland animals in, one by one.", "Metti a nanna gli animali del bosco, uno per uno."),
+    "patch": ("Sow, water and pick a garden full of snacks.", "Semina, annaffia e raccogli un orto di merende."),
+}
+
+# A downloaded picture has one pixel a point, so an ad is as large as the main page's placeholder.
+PICTURES = {
+    "ad": (partial(icon, rounding=0.1), (128,), ADVERTISED),
+    "roundIcon": (icon, (256,), APPS),
+    "bannerLandscape": (card, (720, 400), APPS),
+    "bannerPortrait": (card, (300, 420), APPS),
+    "promoLandscape": (card, (960, 640), [PROMOTED]),
+    "promoPortrait": (card, (640, 900), [PROMOTED]),
+}
+
+
+def file_name(app, kind):
+    return f"sample_{app.key}_{kind}.png"
+
+
+def address(app, kind):
+    return "{server}pictures/" + file_name(app, kind)
+
+
+for kind, (draw, size, apps) in PICTURES.items():
+    for app in apps:
+        picture(file_name(app, kind), size[0], size[-1], density=1, args=(app, *size))(draw)
+
+datafile("sample_getDataStore_json.php", args=(address, CHECK))(catalogue)
+datafile("sample_getDataStore_xml.php", args=(address, CHECK))(older_store)
+
+
+@datafile("sample_getConfig_xml.php")
+def configuration():
+    return xml("listConfigRoot", dict(
+        configRange="{bannerCode}", configPellwickPlusUI=1, configPellwickPlusDetailStore=1, enableCustomAmplitudeId=1,
+        configTrackVolumeAmplitude=100, configTrackVolumeFirebase=100))
+
+
+@datafile("sample_getAdv_xml.php")
+def house_ads():
+    ads = [("advItem", dict(id=i, name=app.package, img=address(app, "ad"), link_Android=app.link, displayTime=18))
+           for i, app in enumerate(ADVERTISED, 1)]
+    return xml("listAdvRoot", dict(check=CHECK, arrayAdv=ads))
+
+
+@datafile("sample_getBanner_xml.php")
+def promo_banners():
+    item = dict(id=1, name=PROMOTED.package, imgLandscape=address(PROMOTED, "promoLandscape"),
+                imgPortrait=address(PROMOTED, "promoPortrait"), link_Android=PROMOTED.link, repeatTime=72, exclusive=0, discount=0)
+    return xml("listBannerRoot", dict(check=CHECK, arrayBanner=[("bannerItem", item)]))
+
+
+def table(name, texts):
+    rows = [("key", *LANGUAGES)]
+    rows += [(key, english, italian, *[english] * (len(LANGUAGES) - 2)) for key, (english, italian) in texts.items()]
+    cells = ["".join(f"<table:table-cell><text:p>{cell}</text:p></table:table-cell>" for cell in row) for row in rows]
+    return f'<table:table table:name="{name}">' + "".join(f"<table:table-row>{row}</table:table-row>" for row in cells) + "</table:table>"
+
+
+@datafile("sample_Localized_String_Online.ods")
+def spreadsheet():
+    media_type, prefix = "application/vnd.oasis.opendocument.spreadsheet", "urn:oasis:names:tc:opendocument:xmlns"
+    namespaces = " ".join(f'xmlns:{name}="{prefix}:{name}:1.0"' for name in ("office", "table", "text"))
+    texts = TEXTS | {f"{app.package}_descr": DESCRIPTIONS[app.key] for app in APPS}
+    members = {
+        "content.xml": f'<office:document-content {namespaces}><office:body><office:spreadsheet>{table("App Descriptions", texts)}'
+                       f'{table("FAQ Descriptions", {})}</office:spreadsheet></office:body></office:document-content>',
+        "META-INF/manifest.xml": f'<m:manifest xmlns:m="{prefix}:manifest:1.0"><m:file-entry m:full-path="/" m:media-type="{media_type}"/>'
+                                 '<m:file-entry m:full-path="content.xml" m:media-type="text/xml"/></m:manifest>',
+    }
+    archive = io.BytesIO()
+    with zipfile.ZipFile(archive, "w") as ods:
+        ods.writestr(zipfile.ZipInfo("mimetype"), media_type)
+        for name, content in members.items():
+            ods.writestr(zipfile.ZipInfo(name), content, zipfile.ZIP_DEFLATED)
+    return archive.getvalue()
