@@ -96,7 +96,7 @@ void KORVO_TouchObject::onTouchMoved(const Touch& touch) {
 void KORVO_TouchObject::onTouchEnded(const Touch& touch) {
     if (propagateEvent_) {
         if (touch.id != currTouchId_) return;
-        if (releaseCounts(touch)) release_(this);
+        if (releaseCounts(touch)) reportRelease();
         eventReleasedInternal(touch);
     }
     forgetTouch();

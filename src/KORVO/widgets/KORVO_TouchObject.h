@@ -110,6 +110,7 @@ protected:
     virtual void eventCancelledInternal(const Touch&) {}
 
     bool releaseCounts(const Touch& touch) { return containsTouchLocation(touch.location) || disableCheckTouchInside_; }
+    void reportRelease() { release_(this); }
 
 private:
     void attachListener(int priority);

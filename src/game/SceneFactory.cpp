@@ -1,0 +1,22 @@
+#include "game/common/GameManager.h"
+
+namespace {
+
+/// Null when the page's creation fails.
+KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
+    switch (type) {
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+Scene* GameManager::getScene(int type, bool animate) {
+    if (type < MainScene || type > MainSceneAgain) return nullptr;
+    auto* scene = Scene::create();
+    if (KORVO_PageLayer* page = createPage(type == MainSceneAgain ? MainScene : static_cast<SceneTypes>(type))) {
+        scene->addChild(page);
+        page->setEnablePageLayerAnimationOnEnter(animate);
+    }
+    return scene;
+}

@@ -1,0 +1,214 @@
+#include "game/common/ScrollViewLayer.h"
+
+#include <algorithm>
+
+#include "KORVO/widgets/Sound.h"
+#include "game/common/GameManager.h"
+
+namespace {
+
+constexpr char GARMENT_SHEET[] = "Splotchly_Vestiti.plist";
+/// Of the garment categories in the catalogue.
+constexpr int WARDROBE_POSITIONS[] = {4, 5, 6};
+
+/// An item hears a touch first, so that the strip knows which one the finger is on.
+enum TouchPriority { IconPriority = 1, StripPriority = 2 };
+enum Depth { BehindItem = 9, ItemDepth = 10, BeforeItem = 11 };
+
+constexpr float USUAL_MARGIN = 0.3f;
+constexpr float LEAST_SIDEWAYS_MOVE = 3;
+/// A move within this many degrees of straight across the strip leaves it.
+constexpr float SIDEWAYS_ANGLE = 30;
+
+KORVO_TouchObject* createIcon(const std::string& frame, int idObject, int number) {
+    auto* icon = KORVO_TouchObject::createWithSpriteFrame(spriteFrames().get(frame));
+    if (!icon) return nullptr;
+    icon->setPriorityTouch(IconPriority);
+    icon->setNotPassThrough(false);
+    icon->setIdObject(idObject);
+    icon->setTag(number);
+    return icon;
+}
+
+}  // namespace
+
+bool ScrollViewLayer::init(const Rect& rect) {
+    if (!initWithViewSize(rect.size)) return false;
+    setSwallowTouches(true);
+    setTouchPriority(StripPriority);
+    setDirection(Direction::Vertical);
+    setDelegate(this);
+    scrollRect_ = rect;
+    return true;
+}
+
+bool ScrollViewLayer::init(modelPackConfig* config, const Rect& rect, CharacterNode* child) {
+    if (!init(rect)) return false;
+    enableSound_ = true;
+    config_ = config;
+    character_ = child;
+    loadAllCategories();
+    return true;
+}
+
+ScrollViewLayer::~ScrollViewLayer() {
+    spriteFrames().removeSheet(GARMENT_SHEET);
+}
+
+void ScrollViewLayer::loadObjects(const std::vector<KORVO_TouchObject*>& items) {
+    beginLoading();
+    for (KORVO_TouchObject* item : items) {
+        if (!item) continue;
+        layOut(item);
+        adopt(item, ItemDepth);
+    }
+    finishLoading();
+}
+
+void ScrollViewLayer::loadAllCategories() {
+    if (!character_) character_ = GameManager::sharedInstance()->getCurrentCharacterNode();
+    beginLoading();
+    spriteFrames().addSheet(GARMENT_SHEET);
+    for (const int position : WARDROBE_POSITIONS) {
+        const configCategory* category = config_ && character_ ? config_->getCategoryByIndex(position) : nullptr;
+        if (!category) continue;
+        int number = 0;
+        for (const auto& [order, garment] : category->getOrderedMap()) {
+            ++number;
+            if (fitsChild(*garment)) addGarment(*garment, number);
+        }
+    }
+    finishLoading();
+}
+
+void ScrollViewLayer::beginLoading() {
+    selectedItem_ = nullptr;
+    for (const auto& item : images_) item->removeFromParent();
+    images_.clear();
+    cursor_ = 0.1f * along(stage().windowSize().toVec2());
+}
+
+void ScrollViewLayer::finishLoading() {
+    if (isVertical()) setContentOffset({0, scrollRect_.size.height - cursor_});
+    if (deltaSound_ == NOT_SET && !images_.empty()) deltaSound_ = lengthOf(images_.front()) + distanza_;
+}
+
+bool ScrollViewLayer::fitsChild(const configObject& garment) const {
+    const bool ownerIsWorn = garment.idowner < 1 || character_->isVisible(garment.idowner);
+    return ownerIsWorn && garment.file1.find(character_->getIsFemale() ? "_F_" : "_M_") != std::string::npos;
+}
+
+void ScrollViewLayer::addGarment(const configObject& garment, int number) {
+    auto* front = createIcon(garment.file1, garment.id, number);
+    if (!front) return;
+    layOut(front);
+    adopt(front, ItemDepth);
+
+    auto* back = garment.file2.empty() ? nullptr : createIcon(garment.file2, garment.id, number);
+    if (!back) return;
+    back->setScale(front->getScale());
+    back->setPosition(front->getPosition());
+    adopt(back, garment.level1 < garment.level2 ? BeforeItem : BehindItem);
+}
+
+void ScrollViewLayer::adopt(KORVO_TouchObject* item, int depth) {
+    item->setSelectorPressed(this, &ScrollViewLayer::itemPressed);
+    item->setSelectorHold(this, &ScrollViewLayer::itemHeld);
+    item->setSelectorRelease(this, &ScrollViewLayer::itemReleased);
+    addChild(item, depth);
+    images_.push_back(item);
+}
+
+void ScrollViewLayer::layOut(KORVO_TouchObject* item) {
+    const Vec2 strip = scrollRect_.size.toVec2();
+    const Vec2 picture = item->getContentSize().toVec2();
+    const float margin = percBordo_ == NOT_SET ? USUAL_MARGIN : percBordo_;
+    item->setScale(std::min((1 - margin) * across(strip) / across(picture), along(strip) / 3 / along(picture)));
+    if (distanza_ == NOT_SET) distanza_ = usualGap();
+
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setPosition(fromAxes(cursor_ + lengthOf(item) / 2, across(strip) / 2));
+    cursor_ += lengthOf(item) + distanza_;
+    const Vec2 content = fromAxes(cursor_, across(getContainer()->getContentSize().toVec2()));
+    setContentSize({content.x, content.y});
+}
+
+float ScrollViewLayer::usualGap() const {
+    const Size window = stage().windowSize();
+    if (isVertical() || isHorizontal()) return 0.04f * along(window.toVec2());
+    return 0.065f * std::max(window.width, window.height);
+}
+
+void ScrollViewLayer::itemPressed(Ref* item) {
+    selectedItem_ = static_cast<KORVO_TouchObject*>(item);
+    pressSelector_(item);
+}
+
+void ScrollViewLayer::itemHeld(Ref* item) {
+    if (touchExit_ || !selectedItem_) return;
+    const float leeway = isVertical() || isHorizontal() ? lengthOf(selectedItem_) / 2 : LEAST_SIDEWAYS_MOVE;
+    if (glm::distance(currentPoint_, startPoint_) > leeway) return;
+    held_ = true;
+    holdSelector_(item);
+}
+
+void ScrollViewLayer::itemReleased(Ref* item) {
+    if (!touchExit_ && selectedItem_) releaseSelector_(item);
+}
+
+bool ScrollViewLayer::onTouchBegan(const Touch& touch) {
+    // A second finger must not end the drag that the first has begun.
+    if (finger_ != KORVO_TouchObject::NO_TOUCH) return false;
+    if (!scrollRect_.contains(touch.location)) {
+        // An item that has scrolled out of sight still hears presses.
+        forgetTouch();
+        return false;
+    }
+    ScrollView::onTouchBegan(touch);
+    finger_ = touch.id;
+    touchExit_ = held_ = false;
+    startPoint_ = lastPoint_ = currentPoint_ = touch.location;
+    if (selectedItem_) currentObject_ = selectedItem_->getIdObject();
+    return true;
+}
+
+void ScrollViewLayer::onTouchMoved(const Touch& touch) {
+    if (touchExit_ || held_) return;
+    currentPoint_ = touch.location;
+    touchExit_ = leavesSideways(currentPoint_ - lastPoint_);
+    if (touchExit_) return;
+    ScrollView::onTouchMoved(touch);
+    lastPoint_ = currentPoint_;
+}
+
+bool ScrollViewLayer::leavesSideways(Vec2 move) const {
+    if (!(isVertical() || isHorizontal()) || glm::length(move) < LEAST_SIDEWAYS_MOVE) return false;
+    return glm::degrees(std::atan2(std::abs(along(move)), std::abs(across(move)))) < SIDEWAYS_ANGLE;
+}
+
+void ScrollViewLayer::onTouchEnded(const Touch& touch) {
+    ScrollView::onTouchEnded(touch);
+    forgetTouch();
+}
+
+void ScrollViewLayer::onTouchCancelled(const Touch& touch) {
+    ScrollView::onTouchCancelled(touch);
+    forgetTouch();
+    if (isVertical()) setContentOffset(getContentOffset());
+}
+
+void ScrollViewLayer::forgetTouch() {
+    finger_ = KORVO_TouchObject::NO_TOUCH;
+    touchExit_ = false;
+    selectedItem_ = nullptr;
+    currentObject_ = -1;
+}
+
+void ScrollViewLayer::scrollViewDidScroll(ScrollView*) {
+    const float offset = along(getContentOffset());
+    scrolled_ += static_cast<int>(std::abs(offset - lastOffset_));
+    lastOffset_ = static_cast<int>(offset);
+    if (scrolled_ <= deltaSound_ || !enableSound_ || images_.empty()) return;
+    playSound("pong.mp3");
+    scrolled_ = 0;
+}
