@@ -1,0 +1,119 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "game/ChildTest.h"
+
+using SavedChildTest = ChildTest;
+
+namespace {
+
+/// While it exists, writing more than `bytes` to a file fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+}  // namespace
+
+TEST_F(SavedChildTest, TheFileHasItsFormAndReadsBack) {
+    files::write(collectionPath(),
+                 "<collection><character id='5'><object zorder='3.9'/></character><character id='2'/></collection>");
+    auto girl = makeRef<modelCharacter>("Ada", 1);
+    girl->setIsFemale(true);
+    girl->setEtnia(3);
+    girl->objects.push_back(makeRef<modelCharacterObject>(1105, 6, 182.5f, 0.1f, 16));
+    game().loadCollection()->updateCharacterAndSave(girl);
+
+    EXPECT_EQ(files::read(collectionPath()),
+              "<?xml version=\"1.0\"?>\n<collection>\n"
+              "\t<character id=\"5\" idType=\"0\" isFemale=\"false\" etnia=\"0\">\n"
+              "\t\t<object idobj=\"0\" idcat=\"0\" zorder=\"3\" x=\"0\" y=\"0\" />\n\t</character>\n"
+              "\t<character id=\"2\" idType=\"0\" isFemale=\"false\" etnia=\"0\" />\n"
+              "\t<character id=\"6\" idType=\"1\" isFemale=\"true\" etnia=\"3\">\n"
+              "\t\t<object idobj=\"1105\" idcat=\"6\" zorder=\"16\" x=\"182.5\" y=\"0.100000001\" />\n\t</character>\n"
+              "</collection>\n");
+    const modelCharacter* read = game().loadCollection()->getCharacters().back();
+    EXPECT_EQ(read->getCharacterName(), "Nuvio");
+    EXPECT_EQ(read->objects.at(0)->y, 0.1f);
+
+    game().loadCollection()->removeAllCharacters();
+    EXPECT_EQ(files::read(collectionPath()), "<?xml version=\"1.0\"?>\n<collection />\n");
+}
+
+TEST_F(SavedChildTest, TheFirstRunStartsFromAnEmptyFile) {
+    game().saveCharacter(game().loadCharacterNode());
+    store().setBool("UDEF_FIRSTRUN", true);
+    EXPECT_THAT(game().loadCollection()->getCharacters(), IsEmpty());
+}
+
+TEST_F(SavedChildTest, SavingKeepsOneChildWhoComesBackAsItWas) {
+    CharacterNode* child = game().loadCharacterNode();
+    game().saveCharacter(child);
+    child->setIsFemale(true);
+    child->setEtnia(2);
+    child->loadObject(1022, category::HAIR);
+    child->loadObject(905, category::BOTTOM);
+    game().saveCharacter(child);
+    game().setCurrentModelCharacter(nullptr);
+
+    CharacterNode* again = game().loadCharacterNode();
+    EXPECT_EQ(game().getCurrentCollection()->getCharacters().size(), 1u);
+    EXPECT_EQ(wornIds(again), wornIds(child));
+    EXPECT_TRUE(again->getIsFemale());
+    EXPECT_EQ(game().getCurrentEtnia(), 2);
+}
+
+TEST_F(SavedChildTest, ASaveThatFailsIsLoggedAndKeepsTheOldChild) {
+    CharacterNode* child = game().loadCharacterNode();
+    game().saveCharacter(child);
+    const auto before = files::read(collectionPath());
+    child->loadObject(901, category::BOTTOM);
+
+    std::string logged;
+    log::setSink([&](const std::string& line) { logged += line; });
+    {
+        // Room for an empty collection, which must never be written on the way, but not for a child.
+        const FileSizeLimit limit(100);
+        game().saveCharacter(child);
+    }
+    log::setSink({});
+
+    EXPECT_EQ(files::read(collectionPath()), before);
+    EXPECT_THAT(logged, testing::HasSubstr("collection.xml"));
+}
+
+TEST_F(SavedChildTest, AnyFileGivesAWholeChild) {
+    const std::optional<std::string> contents[] = {
+        std::nullopt,
+        "",
+        std::string("\0\xff\xfe garbage", 11),
+        "<collection><character id='1' etnia='2'><object idobj='102' idcat='1'/></character><charac",
+        "<collection><character etnia='1'><object idobj='77777' idcat='1'/><object idobj='101' idcat='2'/>"
+        "<object idobj='-1' idcat='-1' zorder='1e30'/><object idobj='5' idcat='55' "
+        "zorder='nan'/></character></collection>",
+        "<collection><character/></collection>",
+        "<collection><character etnia='7'/></collection>",
+    };
+    for (const auto& content : contents) {
+        SCOPED_TRACE(content.value_or("no file"));
+        if (content) files::write(collectionPath(), *content);
+        game().setCurrentModelCharacter(nullptr);
+
+        CharacterNode* child = game().loadCharacterNode();
+        EXPECT_THAT(wornIds(child), ElementsAre(101, 701, 801, 1001, 2001));
+        EXPECT_EQ(child->getEtnia(), 1);
+        EXPECT_EQ(game().getCurrentEtnia(), 1);
+    }
+    EXPECT_EQ(game().getCurrentModelCharacter()->getEtnia(), 7) << "the record itself reads as it stands";
+    EXPECT_THAT(log::missingAssets(), IsEmpty());
+}
