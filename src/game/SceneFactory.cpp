@@ -1,3 +1,5 @@
+#include "game/care/BathroomPage.h"
+#include "game/care/BedroomPage.h"
 #include "game/common/GameManager.h"
 
 namespace {
@@ -5,6 +7,8 @@ namespace {
 /// Null when the page's creation fails.
 KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
     switch (type) {
+        case GameManager::BedroomScene: return BedroomPage::create();
+        case GameManager::BathroomScene: return BathroomPage::create();
         default: return nullptr;
     }
 }
