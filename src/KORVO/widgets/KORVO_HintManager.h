@@ -69,7 +69,7 @@ public:
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
     /// Keeps only the arguments that the type needs. Restarts the wait and clears the pressed selector.
-    void setCurrentHint(hintType type, Vec2 origin, Vec2 destination, Sprite* drag);
+    void setCurrentHint(hintType type, Vec2 origin, Vec2 destination = {0, 0}, Sprite* drag = nullptr);
     hintType getCurrentHint() const { return currentHint_; }
     /// Plays the hint now, unless it is playing already.
     void showCurrentHint();

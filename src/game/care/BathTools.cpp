@@ -141,7 +141,8 @@ void BathTools::release(bool overTub) {
         tub_->dropIn(object);
     } else {
         const Vec2 home = bath::inParent(homeParentOf(toolOf(object)), objectPos_);
-        washing::flyHome(object, home, [this, object] { restoreObject(object); }, "bottle_down_2.mp3");
+        washing::flyHome(
+            object, home, [this, object] { restoreObject(object); }, "bottle_down_2.mp3");
     }
     letGo();
 }

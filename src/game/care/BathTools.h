@@ -11,7 +11,17 @@ class BathTub;
 class BathTools {
 public:
     /// The objects' tags.
-    enum Tool { RoseBottle = 1, DaisyBottle, VioletBottle, GreenBottle, YellowBottle, PurpleBottle, Duck, Ball, Sponge };
+    enum Tool {
+        RoseBottle = 1,
+        DaisyBottle,
+        VioletBottle,
+        GreenBottle,
+        YellowBottle,
+        PurpleBottle,
+        Duck,
+        Ball,
+        Sponge
+    };
     enum class Outcome { Nothing, Tinted, ToyDropped };
 
     /// `page` holds the other three, and these tools too.

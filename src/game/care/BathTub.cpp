@@ -128,7 +128,8 @@ void BathTub::scatterFlowers(const std::string& picture, int tag) {
             (beforeChild ? front_ : water_)->addChild(flower, beforeChild ? -1 : 0);
 
             const float angle = random::between(5, 10);
-            KORVO_FactoryAnimation::sharedInstance()->runLittleRotationAnimation(flower, angle, random::between(5, 10), true);
+            KORVO_FactoryAnimation::sharedInstance()->runLittleRotationAnimation(flower, angle, random::between(5, 10),
+                                                                                 true);
             flowers_.emplace_back(flower);
         }
     }

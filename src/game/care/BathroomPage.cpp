@@ -148,8 +148,9 @@ void BathroomPage::celebrate() {
 void BathroomPage::showAngryMom() {
     auto* mother = AngryMother::create(child_->getEtnia(), {byAspect(0.5f, 0.5f, 0.33f, 0.33f), 0});
     addChild(mother, bath::OverlayDepth);
-    mother->scold(AngryMother::comeIn({(matSpot_.x - tub_.bathSpot().x) / 2, 0}), [this] { hideAngryMom(); },
-                  [this] { angryMomHidden(); });
+    mother->scold(
+        AngryMother::comeIn({(matSpot_.x - tub_.bathSpot().x) / 2, 0}), [this] { hideAngryMom(); },
+        [this] { angryMomHidden(); });
     child_->runExpression(enExpressionTypes::WowIn);
     hints_.resumeWithWhatIsLeft(!stains_.empty(), !foam_.isEmpty());
 }

@@ -52,7 +52,8 @@ private:
     Rect addMat();
     Node* addShowerHead();
     Node* addPipes();
-    void addTap(Node* pipes, float across, const std::string& cap, const Selector& onPressed, const Selector& onReleased);
+    void addTap(Node* pipes, float across, const std::string& cap, const Selector& onPressed,
+                const Selector& onReleased);
     void addChildAt(Vec2 changingSpot);
     void addStains();
     bool canBeSeen(const Node* stain) const;

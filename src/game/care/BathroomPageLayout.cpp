@@ -47,8 +47,9 @@ bool BathroomPage::init() {
     addChildAt(background->getBoundingBox().at(0.7f, 0.4f));
     addStains();
     room::addHomeButton(this, bath::OverlayDepth, {this, &BathroomPage::btnHomeReleased});
-    hints_.build(this, &tools_,
-                 {.tub = tub_.centre(), .child = tub_.bathSpot(), .shower = head->getPosition(), .mat = mat.at(0.5f, 0.85f)});
+    hints_.build(
+        this, &tools_,
+        {.tub = tub_.centre(), .child = tub_.bathSpot(), .shower = head->getPosition(), .mat = mat.at(0.5f, 0.85f)});
 
     const float width = getScreenSize().width;
     matSpot_ = mat.centre() + Vec2(0.25f, 0.4f) * child_->getBoundingBox().size.toVec2();
@@ -110,14 +111,14 @@ Node* BathroomPage::addPipes() {
     pipes->setPosition(1.35f * tub_.box().midX(), 0);
     addChild(pipes, bath::PipesDepth);
     addTap(pipes, 0.15f, "rubinettoCTop_BathroomPage.png", {this, &BathroomPage::rubinettoCpressed},
-                     {this, &BathroomPage::rubinettoCreleased});
+           {this, &BathroomPage::rubinettoCreleased});
     addTap(pipes, 0.85f, "rubinettoFTop_BathroomPage.png", {this, &BathroomPage::rubinettoFpressed},
-                      {this, &BathroomPage::rubinettoFreleased});
+           {this, &BathroomPage::rubinettoFreleased});
     return pipes;
 }
 
 void BathroomPage::addTap(Node* pipes, float across, const std::string& cap, const Selector& onPressed,
-                           const Selector& onReleased) {
+                          const Selector& onReleased) {
     Sprite* tap = createHoldButton("rubinettoBase_BathroomPage.png", onPressed, onReleased);
     for (Sprite* part : {tap, Sprite::createWithSpriteFrameName(cap)}) {
         part->setPosition(pointIn(pipes, across, 0.8f));

@@ -10,7 +10,15 @@
 
 namespace {
 
-enum Depth { RoomDepth = 0, StripDepth, WardrobeFrontDepth, ChildDepth, BasketDepth, HeldDepth = BasketDepth, HintDepth = 110 };
+enum Depth {
+    RoomDepth = 0,
+    StripDepth,
+    WardrobeFrontDepth,
+    ChildDepth,
+    BasketDepth,
+    HeldDepth = BasketDepth,
+    HintDepth = 110
+};
 
 constexpr char PAGE_NAME[] = "BedroomPage";
 constexpr char ATTACH_SOUND[] = "attach.mp3";
@@ -234,7 +242,8 @@ void BedroomPage::drag(Vec2 move) {
 void BedroomPage::putOn() {
     const int id = currentDress_->getIdObject();
     child_->loadObject(id, currentDress_->getIdCategory());
-    if (const auto reaction = favourites_.reactionTo(id); reaction != enExpressionTypes::None) child_->runExpression(reaction);
+    if (const auto reaction = favourites_.reactionTo(id); reaction != enExpressionTypes::None)
+        child_->runExpression(reaction);
     playSound(ATTACH_SOUND);
 }
 

@@ -14,7 +14,8 @@ bool placeClearOf(const std::vector<Rect>& taken, Node* drop) {
     const Size window = stage().windowSize();
     const float margin = 0.1f * window.height;
     for (int attempt = 0; attempt < PLACING_ATTEMPTS; ++attempt) {
-        drop->setPosition({margin + random::between(0, 0.8f * window.width), margin + random::between(0, 0.8f * window.height)});
+        drop->setPosition(
+            {margin + random::between(0, 0.8f * window.width), margin + random::between(0, 0.8f * window.height)});
         const Rect box = drop->getBoundingBox();
         if (std::ranges::none_of(taken, [&](const Rect& other) { return other.intersects(box); })) return true;
     }

@@ -4,7 +4,10 @@
 #include "engine/actions/Actions.h"
 
 RubbingSound::RubbingSound(Node* owner, std::string prefix, int variants, std::string suffix, float pauseSeconds)
-    : owner_(owner), prefix_(std::move(prefix)), suffix_(std::move(suffix)), variants_(variants),
+    : owner_(owner),
+      prefix_(std::move(prefix)),
+      suffix_(std::move(suffix)),
+      variants_(variants),
       pauseSeconds_(pauseSeconds) {}
 
 void RubbingSound::play() {
