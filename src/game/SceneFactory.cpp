@@ -1,6 +1,8 @@
 #include "game/care/BathroomPage.h"
 #include "game/care/BedroomPage.h"
 #include "game/common/GameManager.h"
+#include "game/house/FacePage.h"
+#include "game/house/MainPage.h"
 
 namespace {
 
@@ -9,6 +11,8 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
     switch (type) {
         case GameManager::BedroomScene: return BedroomPage::create();
         case GameManager::BathroomScene: return BathroomPage::create();
+        case GameManager::MainScene: return makeAndInit<MainPage>();
+        case GameManager::FaceScene: return makeAndInit<FacePage>();
         default: return nullptr;
     }
 }

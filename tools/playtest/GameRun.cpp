@@ -5,9 +5,7 @@
 #include "app/Startup.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Stage.h"
-#if __has_include("game/common/GameManager.h")
 #include "game/common/GameManager.h"
-#endif
 
 using namespace engine;
 
@@ -36,12 +34,9 @@ Player& GameRun::player() {
     return *player_;
 }
 
-bool GameRun::openPage([[maybe_unused]] int type) {
+bool GameRun::openPage(int type) {
     player();
-    Scene* scene = nullptr;
-#if __has_include("game/common/GameManager.h")
-    scene = GameManager::sharedInstance()->getScene(static_cast<GameManager::SceneTypes>(type), false);
-#endif
+    Scene* scene = GameManager::sharedInstance()->getScene(type, false);
     if (!scene) return false;
     stage().replaceScene(scene);
     player_->frame();

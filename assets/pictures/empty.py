@@ -1,0 +1,8 @@
+"""The picture of nothing."""
+
+from kit import *
+
+
+@picture("empty.png", 64, 64, density=0.25)
+def empty():
+    return None
