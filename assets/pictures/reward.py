@@ -50,8 +50,8 @@ for panel, skin in SKIN_OF_PANEL.items():
 @picture("Win_raggi_1.png", 1400, 1400, origin="centre", density=0.4)
 def rays():
     """Added to what is behind, twice over, so they are faint."""
-    beams = union(polygon([(0, 0), polar(0, 0, 760, angle), polar(0, 0, 760, angle + 13)]) for angle in range(0, 360, 30))
-    yield clip(beams, radial(circle(0, 0, 696), *[("#FFC233", opacity) for opacity in (0.42, 0.32, 0.2, 0.09, 0)]))
+    beams = union(polygon([(0, 0), polar(0, 0, 760, angle), polar(0, 0, 760, angle + 10)]) for angle in range(0, 360, 30))
+    yield clip(beams, radial(circle(0, 0, 696), *[("#FFD21E", opacity) for opacity in (0.26, 0.2, 0.11, 0.04, 0)]))
 
 
 @picture("Win_btn_avanti.png", 307, 136, origin="centre")

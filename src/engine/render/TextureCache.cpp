@@ -45,7 +45,7 @@ Texture* TextureCache::find(const std::string& key) const {
 
 Texture* TextureCache::add(const std::string& key, Image image, Size size) {
     Texture* texture = Texture::create(std::move(image), size, key);
-    if (texture) entries_[key] = {texture};
+    if (texture) add(key, texture);
     return texture;
 }
 

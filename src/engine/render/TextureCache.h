@@ -15,6 +15,7 @@ public:
     Texture* find(const std::string& key) const;
     /// Replaces any texture of that key. An empty `size` means one pixel a point.
     Texture* add(const std::string& key, Image image, Size size = {});
+    void add(const std::string& key, Texture* texture) { entries_[key] = {texture}; }
 
     /// Whatever shows a removed texture keeps it.
     void remove(const std::string& key) { entries_.erase(key); }

@@ -22,6 +22,20 @@ const configObject* objectIn(const configCategory* category, int idObject) {
     return category && idObject >= 0 ? category->findObject(idObject) : nullptr;
 }
 
+std::vector<configObject*> defaultObjects(const modelPackConfig* config) {
+    std::vector<configObject*> defaults;
+    if (config) config->getDefaultObjects(defaults);
+    return defaults;
+}
+
+/// Whether the model brings an object of its own that takes the category's one place.
+bool isFilledBy(const modelCharacter& model, const configCategory* category) {
+    return category && category->onlyone && std::ranges::any_of(model.objects, [&](const modelCharacterObject* worn) {
+               const configObject* object = worn->idcat == category->id ? objectIn(category, worn->idobj) : nullptr;
+               return object && textures().load(object->file1);
+           });
+}
+
 void describe(DressObject* piece, const configCategory& category, const configObject& object, int layer) {
     piece->setFinalLayer(layer);
     piece->setDeleteNotAllow(category.hasDefault);
@@ -60,14 +74,18 @@ CharacterNode* CharacterNode::create(modelPackConfig* config, modelCharacter* mo
 void CharacterNode::loadFromModel(modelCharacter* model) {
     setIsFemale(model->getIsFemale());
     setEtnia(model->getEtnia());
-    loadDefaultObject();
+    const auto defaults = defaultObjects(config_);
+    for (const configObject* object : defaults) {
+        // Loading pictures is most of what a page costs to build, so those that would come off at once are spared.
+        const bool hasDependants = std::ranges::count(defaults, object->id, &configObject::idowner) > 0;
+        if (hasDependants || !isFilledBy(*model, categoryWithId(object->idCategory)))
+            loadObject(object->id, object->idCategory);
+    }
     for (const auto& object : model->objects) loadObject(object->idobj, object->idcat);
 }
 
 void CharacterNode::loadDefaultObject() {
-    std::vector<configObject*> defaults;
-    if (config_) config_->getDefaultObjects(defaults);
-    for (const configObject* object : defaults) loadObject(object->id, object->idCategory);
+    for (const configObject* object : defaultObjects(config_)) loadObject(object->id, object->idCategory);
 }
 
 void CharacterNode::loadObject(int idObject, int idCategory) {
@@ -289,7 +307,8 @@ Texture* CharacterNode::takeSilhouette() {
     auto* canvas = RenderTexture::create({BOX.width, BOX.height + 2 * SILHOUETTE_MARGIN}, Stencil::Yes);
     if (!canvas) return nullptr;
     canvas->render(*this, translation({0, SILHOUETTE_MARGIN}) * inverted(getNodeToParentTransform()));
-    return textures().add(format("image-%d-%d-%d.png", 0, 0, 0), canvas->target().read());
+    textures().add(format("image-%d-%d-%d.png", 0, 0, 0), canvas->getTexture());
+    return canvas->getTexture();
 }
 
 void CharacterNode::addToClip(KORVO_TouchObject* object) {

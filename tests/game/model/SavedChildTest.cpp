@@ -65,10 +65,14 @@ TEST_F(SavedChildTest, SavingKeepsOneChildWhoComesBackAsItWas) {
     child->loadObject(905, category::BOTTOM);
     game().saveCharacter(child);
     game().setCurrentModelCharacter(nullptr);
+    const auto saved = wornIds(child);
+    player().frame();
+    textures().removeUnused();
 
     CharacterNode* again = game().loadCharacterNode();
+    EXPECT_EQ(textures().find("capelli_M_E1_01.png"), nullptr) << "the default hair need not be loaded";
     EXPECT_EQ(game().getCurrentCollection()->getCharacters().size(), 1u);
-    EXPECT_EQ(wornIds(again), wornIds(child));
+    EXPECT_EQ(wornIds(again), saved);
     EXPECT_TRUE(again->getIsFemale());
     EXPECT_EQ(game().getCurrentEtnia(), 2);
 }
