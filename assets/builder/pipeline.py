@@ -6,7 +6,7 @@ from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
 from kit import catalogue
-from kit.fonts import FONTS, font_file
+from kit.fonts import FONTS, RAISED, font_file, raised
 
 from . import audio, images
 from .cache import SOURCES, stored
@@ -48,7 +48,10 @@ def _file_tasks():
     for name, make in catalogue.DATA.items():
         tasks.add(name, partial(_generate, name, make))
     for name, stem in FONTS.items():
-        tasks.add(name, partial(_copy, font_file(stem)))
+        if name in RAISED:
+            tasks.add(name, partial(_generate, name, partial(raised, stem, RAISED[name])))
+        else:
+            tasks.add(name, partial(_copy, font_file(stem)))
     for source in sorted([*SOURCES.glob("data/**/*"), *SOURCES.glob("strings/*")]):
         if source.is_file():
             tasks.add(source.name, partial(_copy, source))
