@@ -24,10 +24,10 @@ def dressing_room():
 for name, (width, height, colour) in TRAYS.items():
     @picture(f"cella_{name}.png", width, height, density=1, args=[width, height, colour])
     def tray(width, height, colour):
-        """Its middle is stretched, so it is plain there."""
         yield fill(rect(5, 12, width - 8, height - 12, 40), INK, 0.12)
         yield solid(rect(5, 5, width - 10, height - 15, 40), tint(colour, 0.45), outline=4, shade=6)
         yield fill(rect(14, 14, width - 29, height - 36, 31), tint(colour, 0.86))
+        yield stroke(rect(9.5, 9.5, width - 20, height - 26, 35), WHITE, 2.5, dash=(9, 8))
 
 
 def backdrop(glass, width, height):
@@ -73,8 +73,8 @@ def portrait(sex, skin, hair, top, colour):
     yield solid(window, tint(colour, 0.6), group(child(sex, skin, hair, top=top, mood="glad"), at=(0, -76), scale=0.36), outline=2.5, shade=0, ink=edge(colour))
 
 
-choice("sex_M", 172, 172, portrait, BOY, 4, 2, 1, SKY)
-choice("sex_F", 172, 172, portrait, GIRL, 1, 1, 1, PINK)
+choice("sex_M", 190, 190, portrait, BOY, 4, 2, 1, SKY)
+choice("sex_F", 190, 190, portrait, GIRL, 1, 1, 1, PINK)
 
 
 def smiley(skin):
@@ -87,16 +87,16 @@ def smiley(skin):
 
 def hair_style(sex, skin, style):
     colour = (SKY, LEAF, PINK, PLUM)[style - 1]
-    tile = rect(-75, -76, 150, 154, 40)
+    tile = rect(-71, -98, 142, 170, 40)
     yield solid(tile, tint(colour, 0.35), outline=4)
-    yield clip(tile, group(head(sex, skin, style), at=(0, -70), scale=0.38))
+    yield clip(tile, group(head(sex, skin, style), at=(0, -82), scale=0.385))
 
 
 for skin, tone in SKINS.items():
-    choice(f"etnia_{skin}", 164, 130, smiley, tone)
+    choice(f"etnia_{skin}", 164, 152, lambda tone: group(smiley(tone), at=(0, -13)), tone)
     for sex in BOY, GIRL:
         for style in range(1, 5):
-            picture(f"capelli_{sex}_E{skin}_0{style}_btn.png", 164, 168, origin="centre", args=[sex, skin, style])(hair_style)
+            picture(f"capelli_{sex}_E{skin}_0{style}_btn.png", 164, 210, origin="centre", args=[sex, skin, style])(hair_style)
 
 
 @picture("logo_m_f.png", 96, 72)

@@ -46,7 +46,7 @@ part("blob_squeezed", BLOB_BOX, False)(paint_blob)
 
 @part("puddle", PUDDLE_BOX)
 def puddle():
-    return solid(splat(0, 0, 220, 4, 9, 5).scale(1, 0.26, (0, 0)), SUN, outline=8)
+    return solid(splat(0, 0, 220, 4, 9, 5).scale(1, 0.26, (0, 0)), tint(SEA, 0.4), outline=8)
 
 
 @part("sparkle", (110, 110))

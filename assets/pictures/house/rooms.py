@@ -76,7 +76,7 @@ def bedroom():
     wall = (LEFT, 240, 504, 240)
     paper = svg(fill(rect(*wall), "#FFE3EC"), stripes(wall, "#FFEEF3", 20, angle=90), repeat(wall, fill(star(0, 0, 5), "#FFC9DC"), 40, 44))
     things = [
-        bunting(340, 576, 253, 12, 11), porthole(512, 314, 31),
+        bunting(340, 576, 253, 12, 11), porthole(492, 316, 29),
         soft(ellipse(420, 463, 130, 12), tint(PLUM, 0.5)), stroke(ellipse(420, 463, 118, 7.5), WHITE, 1.8, dash=(6, 5)),
         shelf(160, 356, 48), [soft(rect(166 + i * 9, 356 - h, 8, h, 2), tint(colour, 0.3))
                               for i, (h, colour) in enumerate(((22, SEA), (26, SUN), (24, CORAL), (29, PLUM)))],
