@@ -66,7 +66,8 @@ Action* rest() {
 }  // namespace
 
 Action* Hint::buildCurrentGesture() {
-    return (this->*BUILDERS[static_cast<size_t>(currentHint_) - 1])();
+    const auto build = BUILDERS[static_cast<size_t>(currentHint_) - 1];
+    return (this->*build)();
 }
 
 Vec2 Hint::halfHand() const {
