@@ -3,6 +3,7 @@
 #include "game/common/GameManager.h"
 #include "game/house/FacePage.h"
 #include "game/house/MainPage.h"
+#include "game/laundry/WashPage.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
         case GameManager::BathroomScene: return BathroomPage::create();
         case GameManager::MainScene: return makeAndInit<MainPage>();
         case GameManager::FaceScene: return makeAndInit<FacePage>();
+        case GameManager::WashScene: return WashPage::create();
         default: return nullptr;
     }
 }

@@ -2,12 +2,12 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Dispatcher.h"
 
 namespace engine {
 namespace {
 
-constexpr float STEP_SECONDS = 1.0f / 60;
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
 

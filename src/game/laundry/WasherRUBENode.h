@@ -1,0 +1,55 @@
+#pragma once
+
+#include "KORVO/Engine.h"
+#include "engine/physics/PhysicsSceneNode.h"
+
+class b2RevoluteJoint;
+struct b2FixtureDef;
+
+/// The washing machine's drum: a motor turns it, and garments and bubbles tumble in it.
+class WasherRUBENode : public PhysicsSceneNode {
+public:
+    /// The drum's width, in world units.
+    static constexpr float DIAMETER = 7.6f;
+    static constexpr int BUSY_TAG = 128;
+
+    /// Empty until `loadWorld`, which has to succeed before anything below is called.
+    static WasherRUBENode* create() { return makeAndInit<WasherRUBENode>(); }
+    std::string getFilename() const override { return "lavatrice.json"; }
+    bool allowPinchZoom() const { return false; }
+
+    /// Both take a few seconds, during which further calls to either are ignored. Draining removes what has come in
+    /// since the last fill began.
+    void fillWasher(Color3 color);
+    void emptiesWasher();
+    bool getIsBusy() const { return hasAction(BUSY_TAG); }
+
+    void runWasher();
+    void stopWasher();
+
+    /// Drops a garment in and gives its id. `size` is its radius in points of a window 768 wide.
+    int addDress(float size, const std::string& file);
+    /// Nothing for a garment that is not in the drum.
+    void removeDress(int id);
+
+    /// The picture of the "cestello", the drum. Its rotation keeps counting past 360.
+    Sprite* getCestelloSprite() const { return cestelloSprite_; }
+    void setCestelloSprite(Sprite* sprite) { cestelloSprite_ = sprite; }
+
+protected:
+    void afterLoadProcessing(PhysicsScene& scene) override;
+
+private:
+    void addBubble();
+    void drainOne();
+    b2Body* addBall(Vec2 position, float radius, b2FixtureDef material);
+    void removeBall(b2Body* body);
+
+    WeakPtr<Sprite> cestelloSprite_;
+    b2RevoluteJoint* motorJoint_ = nullptr;
+    Color3 bubbleColor_ = WHITE;
+    std::vector<b2Body*> bodies_;  // Null where the body has gone.
+    size_t nextBubbleToRemove_ = 0;
+    std::map<int, b2Body*> dresses_;
+    int nextDressId_ = 0;
+};
