@@ -16,7 +16,7 @@ BUBBLES, GARMENTS = 0x0001, 0x0004
 # The motor's 40 radians a second become 2.6, so the wash's six turns take 14.5 s.
 GEARING = 15.4
 # Strong enough that the clothes fall from the paddles instead of clinging to the wall.
-GRAVITY = 34
+GRAVITY = 42
 
 
 def spot(radius, angle):
@@ -81,5 +81,5 @@ def drum():
 @picture("bubble_washer.png", 32, 32, origin="centre", density=2)
 def suds():
     """The game tints it with the detergent."""
-    yield fill(circle(0, 0, 15.5), "#B9BFCF"), radial(circle(0, 0, 13.6), (WHITE, 1), (WHITE, 1), ("#EDEFF6", 1))
-    yield stroke(arc(0, 0, 9, 9, 10, 90), "#D0D5E2", 2.6)
+    yield radial(circle(0, 0, 15), ("#F4F5FA", 0.45), ("#F4F5FA", 0.55), ("#F4F5FA", 0.7), (WHITE, 1))
+    yield stroke(circle(0, 0, 14.7), "#B4B4C8", 1.9), shine(arc(0, 0, 8.5, 8.5, 190, 260), 4.2, 1)

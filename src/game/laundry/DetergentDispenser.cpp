@@ -87,7 +87,8 @@ DetergentDispenser::Hold DetergentDispenser::holdFor(Vec2 finger) const {
 
     const Vec2 position{finger.x, std::max(finger.y, floor)};
     const Vec2 topRight = worldPointIn(open_, 1.33f, 1.5f);
-    const bool overTray = position.x >= worldPointIn(open_, 0.5f, 0).x && position.x <= topRight.x && position.y <= topRight.y;
+    const bool overTray =
+        position.x >= worldPointIn(open_, 0.5f, 0).x && position.x <= topRight.x && position.y <= topRight.y;
     return {position, tilted ? POURING_ANGLE : angle, tilted && overTray};
 }
 

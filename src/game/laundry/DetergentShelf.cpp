@@ -123,7 +123,8 @@ void DetergentShelf::dropBack(Detergent detergent) {
 
 void DetergentShelf::fly(Detergent detergent, Vec2 target, float seconds) {
     Action* flight = spawn(easeSineInOut(moveTo(seconds, target)), easeSineInOut(rotateTo(seconds, 0)));
-    bottle(detergent).open->runAction(sequence(flight, call([this] { restoreBottles(); }), sound("bottle_down_2.mp3")), FLIGHT_TAG);
+    bottle(detergent).open->runAction(sequence(flight, call([this] { restoreBottles(); }), sound("bottle_down_2.mp3")),
+                                      FLIGHT_TAG);
 }
 
 void DetergentShelf::restoreBottles() {

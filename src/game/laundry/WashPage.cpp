@@ -13,7 +13,14 @@
 
 namespace {
 
-enum Depth { CarriedDepth = 60, ShineDepth = 89, MotherDepth = 99, HomeDepth = 100, RewardDepth = 103, HintDepth = 110 };
+enum Depth {
+    CarriedDepth = 60,
+    ShineDepth = 89,
+    MotherDepth = 99,
+    HomeDepth = 100,
+    RewardDepth = 103,
+    HintDepth = 110
+};
 
 constexpr char PAGE_NAME[] = "WashPage";
 constexpr char BUTTON_SOUND[] = "washer_button.mp3";
@@ -126,7 +133,8 @@ void WashPage::addButtons() {
     waterGlow_->setPosition(pointIn(waterButton_, 0.5f, 0.5f));
     waterGlow_->setVisible(false);
     waterButton_->addChild(waterGlow_);
-    spinButton_ = addSwitch(washer_, "btn_centrifuga_off.png", "btn_centrifuga_on.png", 0.65f, {this, &WashPage::btnWasherMotor});
+    spinButton_ =
+        addSwitch(washer_, "btn_centrifuga_off.png", "btn_centrifuga_on.png", 0.65f, {this, &WashPage::btnWasherMotor});
 }
 
 void WashPage::addBasket() {
@@ -222,7 +230,8 @@ void WashPage::showHappyPage() {
 }
 
 void WashPage::hintAtWaterButton() {
-    if (hint_) hint_->setCurrentHint(hintType::Click, washer_->convertToWorldSpace(waterButton_->getPosition()), {}, nullptr);
+    if (hint_)
+        hint_->setCurrentHint(hintType::Click, washer_->convertToWorldSpace(waterButton_->getPosition()), {}, nullptr);
 }
 
 void WashPage::removeHint() {

@@ -66,7 +66,8 @@ void WasherRUBENode::fillWasher(Color3 color) {
     bodies_.clear();
     playSound(WATER_SOUND);
     nextBubbleToRemove_ = 0;
-    runAction(repeat(sequence(call(this, &WasherRUBENode::addBubble), delay(BUBBLE_INTERVAL)), BUBBLES_PER_FILL), BUSY_TAG);
+    runAction(repeat(sequence(call(this, &WasherRUBENode::addBubble), delay(BUBBLE_INTERVAL)), BUBBLES_PER_FILL),
+              BUSY_TAG);
 }
 
 void WasherRUBENode::emptiesWasher() {
@@ -83,7 +84,8 @@ void WasherRUBENode::addBubble() {
     if (!sprite) return;
     scaleToHeight(sprite, BUBBLE_PICTURE_HEIGHT);
     sprite->setColor(bubbleColor_);
-    addImage(sprite, {.name = "bolla", .body = body, .scale = BUBBLE_PICTURE_HEIGHT, .aspectScale = 0, .opacity = 0.5f});
+    addImage(sprite,
+             {.name = "bolla", .body = body, .scale = BUBBLE_PICTURE_HEIGHT, .aspectScale = 0, .opacity = 0.5f});
 }
 
 void WasherRUBENode::drainOne() {

@@ -15,7 +15,8 @@ protected:
     static int inBasket() { return static_cast<CestaObject*>(picture("cestaBase_WashPage.png"))->getNumberOfObjects(); }
 
     static long count(const std::string& pattern) {
-        return std::ranges::count_if(Player::pictures(), [&](const auto& sight) { return matches(pattern, sight.name); });
+        return std::ranges::count_if(Player::pictures(),
+                                     [&](const auto& sight) { return matches(pattern, sight.name); });
     }
 
     void open(const std::vector<int>& dirty = {}) {
@@ -28,7 +29,9 @@ protected:
         for (int left = inBasket(); left > 0; --left) play("drag cestaBase_WashPage.png cestello_washpage.png 0.2");
     }
 
-    void holdOverTray(int bottle, float seconds) { play(format("down detersivo%d_chiuso* \n move 0.6,0.5 0.2 \n wait %f", bottle, seconds)); }
+    void holdOverTray(int bottle, float seconds) {
+        play(format("down detersivo%d_chiuso* \n move 0.6,0.5 0.2 \n wait %f", bottle, seconds));
+    }
 
     void pour(int bottle) {
         holdOverTray(bottle, 1.2f);
@@ -90,7 +93,9 @@ TEST_F(WashPageTest, TheButtonsShowWhatTheMachineDoes) {
     play("tap btn_acqua* \n expect picture btn_acqua_on.png");  // While it fills.
     play("wait 3 \n tap btn_acqua* \n expect picture btn_acqua_on.png");
 
-    play("tap btn_centrifuga_o* \n expect no-picture btn_centrifuga_on.png \n expect no-loop washer_motor.mp3 \n wait 20");
+    play(
+        "tap btn_centrifuga_o* \n expect no-picture btn_centrifuga_on.png \n expect no-loop washer_motor.mp3 \n wait "
+        "20");
     EXPECT_EQ(page()->getCurrentState(), State::Washing);
     play("tap btn_centrifuga_o* \n expect picture btn_centrifuga_on.png \n expect loop washer_motor.mp3");
     finishWash();
@@ -98,7 +103,9 @@ TEST_F(WashPageTest, TheButtonsShowWhatTheMachineDoes) {
 
 TEST_F(WashPageTest, AGarmentThatMissesTheDrumGoesBackToTheBasket) {
     open({1101});
-    play("down cestaBase_WashPage.png \n move 0.1,0.6 0.2 \n tap detersivo1_chiuso* 1 \n expect no-picture detersivo1_aperto*");
+    play(
+        "down cestaBase_WashPage.png \n move 0.1,0.6 0.2 \n tap detersivo1_chiuso* 1 \n expect no-picture "
+        "detersivo1_aperto*");
     EXPECT_EQ(inBasket(), 0);
     play("up \n expect no-picture *_palla.png");
     EXPECT_EQ(inBasket(), 1);
@@ -111,7 +118,9 @@ TEST_F(WashPageTest, AGarmentThatMissesTheDrumGoesBackToTheBasket) {
 TEST_F(WashPageTest, ATouchWhileABottleFliesHomeDragsNothing) {
     open({1101});
     holdOverTray(1, 0.1f);
-    play("up \n down detersivo2_chiuso* \n move 0.6,0.5 0.5 \n expect no-picture detersivo?_aperto* \n expect no-loop svuota*");
+    play(
+        "up \n down detersivo2_chiuso* \n move 0.6,0.5 0.5 \n expect no-picture detersivo?_aperto* \n expect no-loop "
+        "svuota*");
     EXPECT_EQ(count("detersivo?_chiuso*"), 6) << "three bottles and their shadows";
 }
 
@@ -131,7 +140,8 @@ TEST_F(WashPageTest, NoLoopOutlivesThePage) {
         startWash();
         holdOverTray(2, 0.1f);
         play("expect loop washer_motor.mp3 \n expect loop svuota_shampoo.mp3");
-        play(format("%s \n wait 3 \n expect no-loop washer_motor.mp3 \n expect no-loop svuota_shampoo.mp3 \n up", exit));
+        play(
+            format("%s \n wait 3 \n expect no-loop washer_motor.mp3 \n expect no-loop svuota_shampoo.mp3 \n up", exit));
     }
 }
 
