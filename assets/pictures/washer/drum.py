@@ -16,7 +16,7 @@ BUBBLES, GARMENTS = 0x0001, 0x0004
 # The motor's 40 radians a second become 2.6, so the wash's six turns take 14.5 s.
 GEARING = 15.4
 # Strong enough that the clothes fall from the paddles instead of clinging to the wall.
-GRAVITY = 42
+GRAVITY = 50
 
 
 def spot(radius, angle):

@@ -356,6 +356,7 @@ void WashPage::fill() {
 
 void WashPage::drain() {
     drum_->emptiesWasher();
+    spinButton_->setSwitchState(false);
     stopMotorWasher();
     KORVO_FactoryAnimation::sharedInstance()->runFunctionAfter(DRAIN_SECONDS, &WashPage::endEmptiesWasher, this);
     updateCurrentState();
