@@ -25,7 +25,7 @@ def paper():
 
 
 def part(name, size, *args):
-    return picture(f"logo_{name}.png", *size, origin="centre", density=0.9, sheet=ATLAS, args=args)
+    return picture(f"logo_{name}.png", *size, origin="centre", density=0.7, sheet=ATLAS, args=args)
 
 
 def paint_blob(eyes_open):

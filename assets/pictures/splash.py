@@ -54,4 +54,4 @@ def title_page(height):
 
 
 for shape, height in ("4_3", 1024), ("16_10", 1152), ("16_9", 1363), ("18_9", 1640):
-    picture(f"splash_{shape}.jpg", WIDTH, height, density=1.3, args=[height])(title_page)
+    picture(f"splash_{shape}.jpg", WIDTH, height, density=1.2, args=[height])(title_page)

@@ -9,7 +9,7 @@ STEEL = "#CFDCEA"
 
 
 def hotspot(name, width, height):
-    return picture(f"btn_{name}_home.png", width, height, origin="centre", density=1.8, sheet=SHEET)
+    return picture(f"btn_{name}_home.png", width, height, origin="centre", density=1.6, sheet=SHEET)
 
 
 def detail(shape, colour, inside=None, **manner):
@@ -177,7 +177,7 @@ def heap(colours, marks):
 
 
 def badge(name, margin=0):
-    return picture(f"cesta{name}_MainPage.png", 124 + margin, 116, origin=(-margin, 0), density=1, sheet=SHEET, file=True)
+    return picture(f"cesta{name}_MainPage.png", 124 + margin, 116, origin=(-margin, 0), density=1)
 
 
 @badge("Washpage")

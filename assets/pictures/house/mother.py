@@ -137,6 +137,6 @@ def leaning_in(etnia, mood):
 
 for etnia in SKINS:
     for name, mood in ("Base", "calm"), ("Arrabbiata", "cross"):
-        picture(f"E{etnia}_{name}.png", 96, 184, density=1.8, sheet=SHEET, args=[etnia, mood])(at_home)
+        picture(f"E{etnia}_{name}.png", 96, 184, density=1.6, sheet=SHEET, args=[etnia, mood])(at_home)
     for frame, mood in enumerate(("cross", "scolding")):
         picture(f"angryMom_E{etnia}_F{frame}.png", 680, 920, density=1, args=[etnia, mood])(leaning_in)

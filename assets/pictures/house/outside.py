@@ -183,4 +183,4 @@ for shape, box in ("4_3", WIDE), ("16_9", TALL):
     def from_afar(box):
         return mound(box), closed_house(box is WIDE)
 
-picture("sky_zoom.png", 768, 1280, density=0.5)(sky)
+picture("sky_zoom.png", 768, 1280, density=0.4)(sky)

@@ -143,7 +143,7 @@ def laundry():
 
 
 for shape, box in ("4_3", WIDE), ("16_9", TALL):
-    @picture(f"home1_{shape}.png", *box[2:], origin=box[:2], density=1.3 if box is WIDE else 1.6, args=[box])
+    @picture(f"home1_{shape}.png", *box[2:], origin=box[:2], density=1.2 if box is WIDE else 1.5, args=[box])
     def cut_away(box):
         yield fill(rect(0, HORIZON, 768, 200), LAWN)
         yield back_garden(box is WIDE)

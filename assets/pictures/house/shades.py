@@ -19,7 +19,7 @@ POOLS = {
 }
 
 for step, pool in POOLS.items():
-    @picture(f"ombre_{step}.png", WIDTH, HEIGHT, origin=(CENTRE[0] - WIDTH / 2, CENTRE[1] - HEIGHT / 2), density=0.2, args=pool)
+    @picture(f"ombre_{step}.png", WIDTH, HEIGHT, origin=(CENTRE[0] - WIDTH / 2, CENTRE[1] - HEIGHT / 2), density=0.16, args=pool)
     def shade(x, y, w, h, rounding=56):
         hole = rect(x, y, w, h, rounding)
         dusk = fill(rect(-100, -500, 1000, 2200), "#33245A", 0.44)

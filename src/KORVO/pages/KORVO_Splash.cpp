@@ -46,8 +46,7 @@ bool KORVO_Splash::init() {
 
     Sprite* paper = Sprite::create("bg_white.png");
     logo_ = KORVO_SkeletonNode::create("LogoSpine.json", "LogoSpine.atlas");
-    titlePicture_ = Sprite::create(titlePictureFile());
-    if (!paper || !logo_ || !titlePicture_) return false;
+    if (!paper || !logo_) return false;
 
     stretchToCover(paper);
     addChild(paper, PaperDepth);
@@ -57,10 +56,6 @@ bool KORVO_Splash::init() {
     logo_->setPosition(pointIn(this, 0.5f, 0.4f));
     logo_->setVisible(false);
     addChild(logo_, LogoDepth);
-
-    stretchToCover(titlePicture_);
-    titlePicture_->setOpacity(0);
-    addChild(titlePicture_, TitleDepth);
 
     runAction(sequence(delay(0.5f), call(this, &KORVO_Splash::runSplash)));
     return true;
@@ -73,9 +68,15 @@ void KORVO_Splash::runSplash() {
     logo_->getSkeleton()->setCompleteListener([this](int) { showTitlePicture(); });
 }
 
+// Loaded while the finished logo stands still, so that it does not delay the first frame.
 void KORVO_Splash::showTitlePicture() {
-    titlePicture_->runAction(sequence(delay(1), call(this, &KORVO_Splash::startBackgroundMusic), fadeIn(0.3f),
-                                      delay(4.5f), call(this, &KORVO_Splash::startGame)));
+    Node* picture = Sprite::create(titlePictureFile());
+    if (!picture) picture = Layer::create();
+    stretchToCover(picture);
+    picture->setOpacity(0);
+    addChild(picture, TitleDepth);
+    picture->runAction(sequence(delay(1), call(this, &KORVO_Splash::startBackgroundMusic), fadeIn(0.3f), delay(4.5f),
+                                call(this, &KORVO_Splash::startGame)));
 }
 
 void KORVO_Splash::startBackgroundMusic() {

@@ -6,7 +6,7 @@
 class KORVO_Splash : public Layer {
 public:
     static Scene* scene();
-    /// Null when one of its pictures does not load.
+    /// Null when the logo does not load.
     static KORVO_Splash* create() { return makeAndInit<KORVO_Splash>(); }
     ~KORVO_Splash() override;
 
@@ -21,5 +21,4 @@ private:
     void showTitlePicture();
 
     RefPtr<KORVO_SkeletonNode> logo_;
-    RefPtr<Sprite> titlePicture_;
 };

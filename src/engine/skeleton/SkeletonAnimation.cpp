@@ -26,7 +26,6 @@ bool SkeletonAnimation::loadPictures(const std::string& atlasFile) {
         if (attachment.picture.empty()) continue;
         SpriteFrame* frame = atlas.get(attachment.picture);
         if (!frame) return false;
-        frame->texture()->prepareForShrinking();
         pictures_[attachment.picture] = frame;
     }
     return true;
