@@ -88,7 +88,8 @@ def _add_expression(sex, skin, number, default):
             by_name[f"{base}_{name}_{kind}"] = dict(frames=[frames[mood] for mood in steps], delay=FRAME_TIME)
     animations(sheet_name + "_SheetAnimations.plist", by_name)
 
-    for kind, steps in ("in", (1, 2)), ("out", (1, 0)):
+    # The sink shuts the mouth in one go, so the layer has to go as quickly.
+    for kind, steps in ("in", (1, 2)), ("out", (0,)):
         _dirty_teeth_animations[f"{base}_dentiSporchi_{kind}_denti"] = dict(
             frames=[f"dentiSporchi_{step}.png" for step in steps], delay=FRAME_TIME)
 
