@@ -1,5 +1,6 @@
 #include "game/care/BathroomPage.h"
 #include "game/care/BedroomPage.h"
+#include "game/care/SinkPage.h"
 #include "game/common/GameManager.h"
 #include "game/house/FacePage.h"
 #include "game/house/MainPage.h"
@@ -15,6 +16,7 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
         case GameManager::MainScene: return makeAndInit<MainPage>();
         case GameManager::FaceScene: return makeAndInit<FacePage>();
         case GameManager::WashScene: return WashPage::create();
+        case GameManager::SinkScene: return SinkPage::create();
         default: return nullptr;
     }
 }

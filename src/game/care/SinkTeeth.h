@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/actions/Animation.h"
+#include "game/child/CharacterNode.h"
+#include "game/common/RubbingSound.h"
+
+/// The mouth of the child at the sink, and the layer of dirty teeth over it that brushing wears away.
+class SinkTeeth {
+public:
+    explicit SinkTeeth(Node* page) : brushSound_(page, "spazzolino_", 5, ".mp3", 0.33f) {}
+    ~SinkTeeth();
+
+    /// Starts closed and dirty.
+    void setUp(CharacterNode* child);
+
+    /// Does nothing while the mouth is open or still closing.
+    void open();
+    void close();
+    /// One move of the brush, with its head at that place of the window. False when it misses the mouth.
+    bool brush(Vec2 head);
+    bool areClean() const { return !dirt_.piece || !dirt_.piece->isVisible(); }
+
+private:
+    /// "Denti puliti" are the clean teeth of the child's own mouth, "denti sporchi" the dirty ones.
+    struct Layer {
+        int closingTag;
+        RefPtr<DressObject> piece;
+        RefPtr<Animation> opening, closing;
+        bool isOpen = false;
+
+        void open();
+        void close();
+    };
+
+    void addDirt(CharacterNode* child);
+    void loadAnimations(bool isFemale);
+    void addFoam(Vec2 place);
+
+    Layer mouth_{.closingTag = 7};
+    Layer dirt_{.closingTag = 6};
+    RubbingSound brushSound_;
+};
