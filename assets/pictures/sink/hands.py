@@ -4,20 +4,21 @@ from kit import *
 
 WIDTH, HEIGHT = 230, 250
 # From the little finger to the thumb: knuckle, tip and width.
-FINGERS = [((62, 140), (30, 198), 37), ((90, 156), (76, 221), 41), ((122, 156), (131, 221), 42), ((148, 136), (186, 194), 41),
-           ((136, 92), (198, 72), 46)]
+FINGERS = [((84, 160), (66, 213), 38), ((110, 166), (119, 221), 42), ((136, 156), (169, 202), 43), ((150, 130), (201, 153), 42),
+           ((130, 94), (176, 56), 46)]
 
 
 def left_hand(skin):
     tone = SKINS[skin]
     crease = mix(tone, edge(tone), 0.55)
-    wrist = limb([(58, 48), (78, 74), (100, 106)], 80, 92)
-    shape = union(wrist, ellipse(108, 116, 72, 64), [capsule(*knuckle, *tip, width) for knuckle, tip, width in FINGERS])
+    wrist = limb([(40, 80), (70, 98), (104, 116)], 76, 90)
+    shape = union(wrist, ellipse(114, 126, 66, 60), [capsule(*knuckle, *tip, width) for knuckle, tip, width in FINGERS])
     nails = [fill(capsule(*between(knuckle, tip, 0.94), *between(knuckle, tip, 1.04), width * 0.5), mix(tone, "#FFF0EA", 0.55))
              for knuckle, tip, width in FINGERS]
-    dimples = [stroke(arc(x, y, 7, 5, 20, 160), crease, 4) for x, y in ((64, 141), (92, 153), (122, 152), (149, 137))]
-    return solid(shape, tone, [glow(106, 112, 74, tint(tone, 0.3), 0.7), nails, dimples], outline=6.5, shade=9,
-                 glint=curve((34, 52), (38, 34), (52, 24)))
+    dimples = [stroke(arc(x, y, 7, 5, 20, 160), crease, 4) for x, y in ((88, 158), (112, 161), (135, 150), (149, 127))]
+    # The wrist has no outline at its end, where it runs on into the child's arm.
+    yield cut(circle(8, 56, 52), stroke(shape, edge(tone), 13), soft=7)
+    yield solid(shape, tone, [glow(114, 122, 68, tint(tone, 0.25), 0.7), nails, dimples], outline=0, shade=8)
 
 
 def right_hand(skin):
