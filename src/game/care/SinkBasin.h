@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "KORVO/widgets/KORVO_TouchObject.h"
-#include "game/common/WaterJet.h"
 #include "game/common/LoopedSound.h"
+#include "game/common/WaterJet.h"
 
 /// The washbasin with its spout, its two taps and the water in it.
 class SinkBasin {

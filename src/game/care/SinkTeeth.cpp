@@ -1,8 +1,8 @@
 #include "game/care/SinkTeeth.h"
 
+#include "KORVO/widgets/Layout.h"
 #include "engine/actions/Actions.h"
 #include "game/common/FoamRing.h"
-#include "KORVO/widgets/Layout.h"
 #include "game/common/GameManager.h"
 
 namespace {
@@ -44,7 +44,8 @@ void SinkTeeth::addDirt(CharacterNode* child) {
 
 void SinkTeeth::loadAnimations(bool isFemale) {
     const std::string base = mouth_.piece->getBaseName();
-    const std::string expressions = format("Espressioni_%c_E%d_SheetAnimations.plist", isFemale ? 'F' : 'M', GameManager::sharedInstance()->getCurrentEtnia());
+    const std::string expressions = format("Espressioni_%c_E%d_SheetAnimations.plist", isFemale ? 'F' : 'M',
+                                           GameManager::sharedInstance()->getCurrentEtnia());
     dirt_.opening = animations().get(base + "_dentiSporchi_in_denti", DIRT_ANIMATIONS);
     dirt_.closing = animations().get(base + "_dentiSporchi_out_denti", DIRT_ANIMATIONS);
     mouth_.opening = animations().get(base + "_dentiPuliti_in", expressions);

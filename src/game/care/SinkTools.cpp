@@ -122,7 +122,8 @@ void SinkTools::lift(KORVO_TouchObject* pressed) {
 void SinkTools::putBack() {
     toothbrush_->stopActionByTag(WOBBLE_TAG);
     straightenToothbrush();
-    washing::flyHome(currentObject_, objectPos_, [this] { resetButtons(); }, soundsOf(currentObject_->getTag()).backHome);
+    washing::flyHome(
+        currentObject_, objectPos_, [this] { resetButtons(); }, soundsOf(currentObject_->getTag()).backHome);
     setCurrentObject(nullptr);
     setobjectPos({0, 0});
 }

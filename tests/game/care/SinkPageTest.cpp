@@ -11,6 +11,7 @@ protected:
 
     void enter() {
         page_ = SinkPage::create();
+        page_->setEnablePageLayerAnimationOnEnter(false);
         Scene* next = Scene::create();
         next->addChild(page_);
         stage().replaceScene(next);
