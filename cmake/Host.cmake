@@ -1,4 +1,4 @@
-# The game's side of the Java host, and the stand-in host that `--host` runs.
+# The game's side of the Java host, and the two stand-ins that `--host` runs.
 
 find_package(Java REQUIRED COMPONENTS Development)
 include(UseJava)
@@ -16,3 +16,11 @@ target_link_options(host INTERFACE
     LINKER:--undefined=JNI_OnLoad_splotchly
     LINKER:--export-dynamic-symbol=JNI_OnLoad_splotchly
     LINKER:--export-dynamic-symbol=Java_com_quorvandell_*)
+
+# The stand-in content server: a program for `--host`, and a library for the tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+add_folder(server STATIC tools/server)
+target_include_directories(server PUBLIC tools)
+target_link_libraries(server PUBLIC KORVO PRIVATE PkgConfig::HTTPLIB)
+add_executable(content_server tools/server/main.cpp)
+target_link_libraries(content_server PRIVATE server)

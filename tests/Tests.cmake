@@ -1,4 +1,5 @@
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)
 include(GoogleTest)
 
 # Each test runs in a process of its own, so every singleton starts fresh.
@@ -6,9 +7,11 @@ file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
 target_compile_options(tests PRIVATE -O0)
-target_link_libraries(tests PRIVATE player GTest::gmock GTest::gtest_main)
-add_dependencies(tests assets)
-gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+target_link_libraries(tests PRIVATE player server OpenSSL::Crypto GTest::gmock GTest::gtest_main)
+add_dependencies(tests assets content_server)
+# The Java VM only warns of a misuse of JNI.
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 600 FAIL_REGULAR_EXPRESSION "WARNING.in.native.method|WARNING:.JNI")
 
 # A play script runs at the four sizes, unless a line "# sizes: WxH ..." names others.
 # A line "# options: ..." adds to playtest's options.

@@ -1,15 +1,29 @@
 #include "app/Startup.h"
 
+#include "KORVO/services/BuildSettings.h"
 #include "app/AppDelegate.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "host/StandInHost.h"
+#include "host/StandInServer.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* GAME_NAME = "Splotchly";
+
+bool startHost(const Options& options, Audience audience, std::string& error) {
+    const std::optional<std::string> server = options.server.empty() ? startStandInServer() : options.server;
+    if (!server) {
+        error = "cannot start the stand-in content server";
+        return false;
+    }
+    buildSettings().contentServer = buildSettings().scriptServer = server->ends_with('/') ? *server : *server + '/';
+    return standInHost::start({.opensLinks = audience == Audience::Person, .checksJni = audience == Audience::Tool},
+                              error);
+}
 
 }  // namespace
 
@@ -20,6 +34,7 @@ std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std:
         error = "cannot write to the data folder \"" + folder + "\"; choose another with --data-dir";
         return nullptr;
     }
+    if (options.host && !startHost(options, audience, error)) return nullptr;
     setLanguageCode(options.language);
     audio().setSilent(audience == Audience::Tool);
 

@@ -7,6 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Workers.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
 
@@ -53,6 +54,7 @@ Runtime::Runtime(std::unique_ptr<Application> application, std::unique_ptr<Windo
     : application_(std::move(application)), window_(std::move(window)) {}
 
 Runtime::~Runtime() {
+    stopWorkers();
     stage().clear();
     store().flush();
 }

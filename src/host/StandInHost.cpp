@@ -4,7 +4,6 @@
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/JniHelpers.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 using namespace engine;
@@ -16,10 +15,10 @@ constexpr char STAND_IN[] = "com/quorvandell/utils/StandIn";
 
 }  // namespace
 
-bool start(Options options) {
+bool start(Options options, std::string& error) {
     const std::string jar = files::programDirectory() + "host.jar";
     if (!files::exists(jar)) {
-        log::error("host", "cannot find " + jar);
+        error = "cannot find " + jar;
         return false;
     }
     std::vector<std::string> arguments = {
@@ -27,9 +26,9 @@ bool start(Options options) {
         "-Dsplotchly.packageId=" + buildSettings().packageId,
         std::string("-Dsplotchly.opensLinks=") + (options.opensLinks ? "true" : "false"),
         // The host does next to nothing, so it gets the smallest VM.
-        "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+        "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-XX:+DisplayVMOutputToStderr"};
     if (options.checksJni) arguments.push_back("-Xcheck:jni");
-    return java::start(arguments);
+    return java::start(arguments, error);
 }
 
 bool tell(const std::string& order) {

@@ -13,8 +13,8 @@ struct Options {
     bool checksJni = false;
 };
 
-/// Call it once the data folder is set, and before the bridge is first used. A failure is logged.
-bool start(Options options);
+/// Call it once the data folder is set, and before the bridge is first used.
+bool start(Options options, std::string& error);
 
 /// Gives the host an order, such as "offline" or "answer 8 702"; StandIn.java lists them. False for an unknown one.
 bool tell(const std::string& order);

@@ -4,8 +4,12 @@
 #include <fnmatch.h>
 
 #include <glm/common.hpp>
+#include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Workers.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
 
@@ -14,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr float TAP_SECONDS = 0.08f;
+constexpr float PATIENCE_WITH_WORKERS_SECONDS = 3;
+constexpr auto SETTLE_LIMIT = std::chrono::minutes(1);
 
 int framesIn(float seconds) {
     return std::lround(seconds / STEP_SECONDS);
@@ -59,6 +65,17 @@ std::string classOf(const Node& node) {
 
 }  // namespace
 
+bool settleNetwork() {
+    const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const bool wasIdle = runningWorkers() == 0;
+        runMainThreadTasks();
+        if (wasIdle && runningWorkers() == 0 && http().isIdle()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 bool matches(const std::string& pattern, const std::string& name) {
     return pattern == name || fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
@@ -75,7 +92,16 @@ double Player::secondsPlayed() const {
     return frames_ * static_cast<double>(STEP_SECONDS);
 }
 
+/// Game time would outrun any server, so it goes at the real pace while a transfer runs, unless that one has stalled.
+void Player::keepPaceWithWorkers() {
+    framesWithWorkers_ = runningWorkers() > 0 ? framesWithWorkers_ + 1 : 0;
+    if (framesWithWorkers_ > 0 && framesWithWorkers_ < framesIn(PATIENCE_WITH_WORKERS_SECONDS)) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(STEP_SECONDS));
+    }
+}
+
 void Player::frame() {
+    keepPaceWithWorkers();
     ++frames_;
     if (frameRunner_) return frameRunner_();
     runtime_.step();

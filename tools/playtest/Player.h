@@ -57,12 +57,19 @@ public:
     engine::Runtime& runtime() const { return runtime_; }
 
 private:
+    void keepPaceWithWorkers();
+
     engine::Runtime& runtime_;
     std::function<void()> frameRunner_;
     std::map<int, engine::Vec2> fingers_;
+    int framesWithWorkers_ = 0;
     std::atomic<int64_t> frames_ = 0;  // Workers read the clock.
     std::atomic<double> skipped_ = 0;
 };
+
+/// Waits, without the game's time passing, until every request is answered and every worker has ended. False when that
+/// has not happened within a minute.
+bool settleNetwork();
 
 /// Whether `name` fits a pattern with `*` and `?` wildcards.
 bool matches(const std::string& pattern, const std::string& name);

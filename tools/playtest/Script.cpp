@@ -11,6 +11,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
+#include "host/StandInHost.h"
 #include "playtest/JsonLine.h"
 #include "playtest/Process.h"
 
@@ -107,6 +108,7 @@ Script::Script(GameRun& game) : game_(game) {
     defineInput();
     defineChecks();
     defineGameControl();
+    defineHostControl();
 }
 
 void Script::defineInput() {
@@ -167,6 +169,22 @@ void Script::defineGameControl() {
     define("include", [this](Words& words) { runFile(std::filesystem::path(path_).parent_path() / words.word()); });
 }
 
+void Script::defineHostControl() {
+    define("host", [](Words& words) {
+        if (!standInHost::tell(words.rest()))
+            throw ScriptError(UNREADABLE, "no host takes this order; is --host given?");
+    });
+    define("settle", [this](Words&) {
+        player();
+        if (!settleNetwork()) throw ScriptError(FAILED, "a transfer does not end");
+    });
+}
+
+bool Script::hostWasCalled(const std::string& pattern) {
+    std::ranges::move(standInHost::takeCalls(), std::back_inserter(hostCalls_));
+    return anyMatches(pattern, hostCalls_);
+}
+
 Vec2 Script::target(Words& words) {
     player();
     std::string name = words.word();
@@ -196,6 +214,7 @@ std::function<bool()> Script::condition(Words& words) {
         {"loop", [=] { return anyMatches(value, audio().loops()); }},
         {"sound", [=] { return anyMatches(value, audio().played()); }},
         {"key", [=] { return store().text(key) == value; }},
+        {"call", [=, this] { return hostWasCalled(value); }},
         {"input", [] { return dispatcher().isDelivering(); }},
     };
     if (!kinds.contains(kind)) throw ScriptError(UNREADABLE, "cannot check \"" + kind + "\"");

@@ -52,16 +52,19 @@ private:
     void defineInput();
     void defineChecks();
     void defineGameControl();
+    void defineHostControl();
 
     void run(const Source& source);
     void repeat(int times, const Source& source);
     void restart();
     engine::Vec2 target(Words& words);
     std::function<bool()> condition(Words& words);
+    bool hostWasCalled(const std::string& pattern);
     Player& player() { return game_.player(); }
 
     GameRun& game_;
     std::map<std::string, Command> commands_;
+    std::vector<std::string> hostCalls_;
     std::string path_;
     int lineNumber_ = 0;
     bool ended_ = false;

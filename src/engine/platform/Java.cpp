@@ -4,8 +4,9 @@
 #include <jni.h>
 
 #include <atomic>
+#include <cstdlib>
 
-#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Text.h"
 
 namespace engine::java {
@@ -32,9 +33,15 @@ struct Attachment {
 
     Attachment() { vm.load()->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr); }
     ~Attachment() {
-        if (env) vm.load()->DetachCurrentThread();
+        if (JavaVM* running = vm; running && env) running->DetachCurrentThread();
     }
 };
+
+/// The VM's own threads must have ended before its library is torn down. It waits for the thread that made it, so
+/// only that one may ask.
+void stopAtExit() {
+    if (isMainThread()) vm.exchange(nullptr)->DestroyJavaVM();
+}
 
 /// Deletes the local references made while it lives, and leaves no exception pending.
 class CallFrame {
@@ -126,7 +133,7 @@ std::optional<Result> invoke(JNIEnv* env, jclass type, jmethodID method, const j
 
 }  // namespace
 
-bool start(const std::vector<std::string>& options) {
+bool start(const std::vector<std::string>& options, std::string& error) {
     if (isRunning()) return true;
     void* library = dlopen(JVM_LIBRARY, RTLD_NOW);
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(library ? dlsym(library, "JNI_CreateJavaVM") : 0);
@@ -141,10 +148,11 @@ bool start(const std::vector<std::string>& options) {
     JavaVM* created = nullptr;
     void* env = nullptr;
     if (!create || create(&created, &env, &arguments) != JNI_OK) {
-        log::error("java", "cannot start the Java VM " JVM_LIBRARY);
+        error = "cannot start the Java VM " JVM_LIBRARY;
         return false;
     }
     vm = created;
+    std::atexit(stopAtExit);
     return true;
 }
 

@@ -12,8 +12,8 @@ class _jstring;
 /// The Java VM that a host app lives in. Calls are safe from any thread.
 namespace engine::java {
 
-/// Loads the VM, which lives until the process ends; `options` are those of the `java` command. A failure is logged.
-bool start(const std::vector<std::string>& options);
+/// Loads the VM on the main thread. It lives until the process ends; `options` are those of the `java` command.
+bool start(const std::vector<std::string>& options, std::string& error);
 bool isRunning();
 
 /// The calling thread's environment, or null without a VM. A thread attached here is detached when it ends.
