@@ -39,7 +39,7 @@ def eyes(etnia, mood, pen):
     for x in (-47, 47):
         iris = [fill(circle(x + gaze, 7, 17), EYES[etnia]), fill(circle(x + gaze, 7, 10), "#241824"), fill(circle(x + gaze - 6, 1, 5.5), WHITE)]
         lid = fill(polygon([(x * 0.3, -2), (x * 1.7, -22), (x * 1.7, -40), (x * 0.3, -40)]), darker(SKINS[etnia])) if mood == "cross" else None
-        drawing += [solid(ellipse(x, 4, 24, 26), WHITE, [iris, lid], outline=pen * 0.6, shade=0, ink=ink)]
+        drawing += [solid(ellipse(x, 4, 24, 26), WHITE, [iris, lid], outline=3, shade=0, ink=ink)]
     return [drawing, stroke(line((68, -10), (80, -18)).both(), ink, pen * 0.9)]
 
 

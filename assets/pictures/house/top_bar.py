@@ -12,7 +12,7 @@ def awning():
     yield solid(union(flaps), CREAM, [fill(union(flaps[::2]), tint(SEA, 0.35)), fill(rect(0, 0, 768, 14), WHITE, 0.3)], outline=3, shade=5, ink=edge(SEA))
 
 
-@picture("btn_logo_home.png", 256, 104, density=1.5, sheet=SHEET)
+@picture("btn_logo_home.png", 256, 114, density=1.5, sheet=SHEET)
 def logo():
     yield solid(cloud(128, 52, 112, 33, 15, 4, 0.45), WHITE, ink=edge(SKY), outline=3.5)
     yield lettering("Splotchly", 128, 64, 38, halo=None)
