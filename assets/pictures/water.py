@@ -52,17 +52,17 @@ def steam():
 @picture("cristalloGhiaccio.png", 64, 64, origin="centre")
 def ice_crystal():
     arm = union(line((0, -7), (0, -28)), line((-8, -24), (0, -17), (8, -24)), arc(0, 0, 7, 7, -120, -60))
-    yield stroke(union(arm.rotate(angle, (0, 0)) for angle in range(0, 360, 60)), WHITE, 4, 0.55)
+    yield stroke(union(arm.rotate(angle, (0, 0)) for angle in range(0, 360, 60)), WHITE, 3.5, 0.5)
 
 
 # Speeds and sizes suit a window 768 points wide.
 particles("Steam.plist", texture="vapore.png", maxParticles=18, life=1.8, lifeVariance=0.3, emissionRate=8,
-          angle=90, angleVariance=14, speed=230, speedVariance=50, positionVariance=[40, 10],
+          angle=90, angleVariance=26, speed=250, speedVariance=50, positionVariance=[55, 10],
           startSize=105, startSizeVariance=18, endSize=170, endSizeVariance=25, startSpinVariance=60, endSpinVariance=120,
           startColor=rgba(WHITE, 0.85), endColor=rgba(WHITE, 0))
 
 particles("CustomBurstPipe.plist", texture="goccia4.png", maxParticles=150, life=0.88, lifeVariance=0.06, emissionRate=200,
-          angle=-90, angleVariance=17, speed=380, speedVariance=40, gravity=[0, -860], positionVariance=[52, 10],
+          angle=-90, angleVariance=25, speed=380, speedVariance=40, gravity=[0, -860], positionVariance=[52, 10],
           radialAcceleration=30, radialAccelerationVariance=20, startSize=20, startSizeVariance=4, endSize=30,
           endSizeVariance=6, startColor=rgba("#8FD8FF"), endColor=rgba("#B8E9FF", 0.8))
 
@@ -70,7 +70,7 @@ particles("Splash.plist", texture="bagnaSchermo4.png", maxParticles=26, duration
           lifeVariance=0.12, angle=90, angleVariance=48, speed=330, speedVariance=90, gravity=[0, -1050],
           positionVariance=[28, 4], startSize=22, startSizeVariance=8, endSize=8, endColor=rgba(WHITE, 0.6))
 
-particles("BigSplash.plist", texture="bagnaSchermo4.png", maxParticles=60, duration=0.22, emissionRate=130, life=1,
-          lifeVariance=0.2, angle=90, angleVariance=40, speed=720, speedVariance=230, gravity=[0, -1400],
+particles("BigSplash.plist", texture="bagnaSchermo4.png", maxParticles=60, duration=0.22, emissionRate=90, life=1,
+          lifeVariance=0.2, angle=90, angleVariance=40, speed=840, speedVariance=260, gravity=[0, -1400],
           positionVariance=[150, 16], startSize=36, startSizeVariance=16, endSize=14, endSizeVariance=6,
           endColor=rgba(WHITE, 0.5))

@@ -102,6 +102,14 @@ def rail():
     yield solid(capsule(16, 16, CURTAIN_WIDTH + 20, 16, 9) + circle(16, 16, 11), CREAM, outline=3.5)
 
 
+def garland(y):
+    cord = curve((48, y - 14), (184, y + 14), (320, y - 14))
+    yield stroke(cord, "#E9C79B", 3)
+    for i, (x, top) in enumerate(cord.points(3)[1:-1]):
+        charm = heart(x, top + 16, 13) if i % 2 else star(x, top + 15, 15)
+        yield fill(charm, "#E9C79B")
+
+
 @picture("armadioFull_BathroomPage.png", 346, 768, sheet=SHEET, density=1.25)
 def cupboard():
     """Things stand 177, 428 to 453 and 650 points from the top."""
@@ -113,6 +121,7 @@ def cupboard():
     yield solid(rect(32, 8, 304, 668, 26), WOOD)
     inside = rect(48, 24, 272, 640, 14)
     yield fill(inside, back), stripes(inside, darker(back, 0.1), 3, 46, angle=90)
+    yield garland(232)
     for far, near in ((164, 184), (418, 460), (636, 660)):
         yield fill(polygon([(58, far), (310, far), (330, near), (38, near)]), "#E2B27F")
         yield clip(inside, fill(rect(40, near + 16, 300, 18), INK, 0.13))

@@ -39,14 +39,15 @@ def suds(x, y, size, seed):
 
 @picture("vascaBase_BathroomPage.png", WIDTH, HEIGHT, sheet=SHEET, density=1.25)
 def tub():
-    yield shadow(MIDDLE, 468, 250, 34), fill(ellipse(MIDDLE, 330, 200, 140), CORAL)
+    yield shadow(MIDDLE, 468, 250, 34), belly()
     yield gradient(OUTER, "#D9D5EA", "#F4F2FA", "#F4F2FA"), rim()
 
 
 @picture("vascaTop_BathroomPage.png", WIDTH, FRONT_HEIGHT, origin=(0, HEIGHT - FRONT_HEIGHT), sheet=SHEET)
 def tub_front():
-    yield cut(OUTER, belly()), sponge_rack(), clip(rect(0, RIM_Y, WIDTH, HEIGHT), rim())
-    yield suds(46, 246, 27, 2), bubble(26, 204, 10), suds(466, 256, 24, 5), bubble(486, 220, 8)
+    """It starts below the hand of a child who stands on the mat."""
+    yield clip(rect(0, RIM_Y + 52, WIDTH, HEIGHT), cut(OUTER, belly()), rim()), sponge_rack()
+    yield suds(56, 268, 27, 2), bubble(28, 232, 10), suds(444, 288, 24, 5)
 
 
 @picture("vascaAcqua_BathroomPage.png", 436, 236, origin="centre", sheet=SHEET, density=1)
