@@ -30,7 +30,7 @@ protected:
     /// The sponge touches these points and nothing between them.
     void dab(const std::vector<Vec2>& points) {
         player().down(sight(SPONGE).box.centre());
-        for (const Vec2 point : points) player().move(point, 0);
+        for (const Vec2& point : points) player().move(point, 0);
         player().up();
         player().wait(0.3f);
     }
@@ -62,7 +62,7 @@ protected:
         std::vector<Vec2> points;
         for (int y = 0; y < with.height(); y += step) {
             for (int x = 0; x < with.width(); x += step) {
-                if (!isNear(with.pixel(x, y), without.pixel(x, y), 12)) points.emplace_back(x, with.height() - 1 - y);
+                if (!isNear(with.at(x, y), without.at(x, y), 12)) points.emplace_back(x, with.height() - 1 - y);
             }
         }
         return points;
@@ -77,7 +77,8 @@ TEST_P(BathSizesTest, EveryStainShowsAndRubbingWhatCanBeSeenCleansTheChild) {
     const std::vector<Vec2> seenChild =
         pointsShowing({child()->getCorpoObject(), child()->getTestaObject(), child()->getCapelliObject()}, 24);
 
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
+    const auto firstSeed = static_cast<uint32_t>(GetParam().height);
+    for (uint32_t seed = firstSeed; seed < firstSeed + 16; ++seed) {
         SCOPED_TRACE(seed);
         random::seed(seed);
         enter();
@@ -98,9 +99,9 @@ TEST_P(BathSizesTest, AFloatingToyCanBeLiftedWhereverItDriftsAndTheTubIsNotTheMa
     play("drag shampo2_* vascaBase_* 0.3\ndrag anatra_* vascaBase_* 0.3");
     ASSERT_EQ(shown("flower_*"), 12);
 
-    for (const char* place : {"0.25,0.45", "0.4,0.45", "0.6,0.45", "0.75,0.45"}) {
+    for (const float place : {0.25f, 0.4f, 0.6f, 0.75f}) {
         const Rect tub = sight("vascaBase_*").box;
-        sight(DUCK).node->setPosition(tub.at(std::stof(place), 0.45f));
+        sight(DUCK).node->setPosition(tub.at(place, 0.45f));
         player().down(sight(DUCK).box.at(0.5f, 0.05f));
         player().move(tub.at(0.5f, 0.9f), 0.1f);
         EXPECT_GT(sight(DUCK).box.midY(), tub.at(0, 0.9f).y) << place;

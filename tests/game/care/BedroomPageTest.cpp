@@ -27,14 +27,14 @@ protected:
         return nullptr;
     }
 
-    /// Scrolls the garment into the middle of the wardrobe, and gives its place there.
+    /// Scrolls the garment into the lower half of the wardrobe, and gives its place there.
     static Vec2 hanger(int garment) {
         auto* strip = partOfPage<ScrollViewLayer>();
         for (const KORVO_TouchObject* item : strip->getImages()) {
             if (item->getIdObject() == garment)
-                strip->setContentOffset({0, strip->getScrollRect().size.height / 2 - item->getPositionY()});
+                strip->setContentOffset({0, strip->getScrollRect().size.height * 0.3f - item->getPositionY()});
         }
-        return strip->getScrollRect().centre();
+        return strip->getScrollRect().at(0.5f, 0.3f);
     }
 
     void pullOut(int garment) {
