@@ -46,14 +46,14 @@ def tub():
 @picture("vascaTop_BathroomPage.png", WIDTH, FRONT_HEIGHT, origin=(0, HEIGHT - FRONT_HEIGHT), sheet=SHEET)
 def tub_front():
     """It starts below the hand of a child who stands on the mat."""
-    yield clip(rect(0, RIM_Y + 52, WIDTH, HEIGHT), cut(OUTER, belly()), rim()), sponge_rack()
+    yield clip(rect(0, RIM_Y + 60, WIDTH, HEIGHT), cut(OUTER, belly()), rim()), sponge_rack()
     yield suds(56, 268, 27, 2), bubble(28, 232, 10), suds(444, 288, 24, 5)
 
 
 @picture("vascaAcqua_BathroomPage.png", 436, 236, origin="centre", sheet=SHEET, density=1)
 def water():
-    pool = ellipse(0, 0, 216, 116)
-    ripples = [(-170, -14, 46), (-118, -66, 52), (84, -74, 50), (138, -22, 52), (-30, -92, 50), (-60, 60, 60), (50, 30, 60)]
+    pool = ellipse(0, 0, 206, 116)
+    ripples = [(-176, -14, 46), (-118, -66, 52), (84, -74, 50), (138, -22, 52), (-30, -92, 50), (-60, 60, 60), (50, 30, 60)]
     yield fill(pool, "#C3D2EE"), clip(pool, fill(pool.move(0, 12), WATER), stroke(pool, WHITE, 7))
     yield [stroke(wave(x, x + width, y, 6, 1.5), WHITE, 5) for x, y, width in ripples]
 

@@ -128,19 +128,23 @@ void BathroomPage::addTap(Node* pipes, float across, const std::string& cap, con
 
 void BathroomPage::addChildAt(Vec2 changingSpot) {
     child_ = GameManager::sharedInstance()->loadCharacterNode();
-    child_->initClippingNode();
     scaleToWidth(child_, byAspect(0.5f, 0.55f, 0.63f, 0.72f) * getScreenSize().width);
     child_->setPosition(changingSpot);
     addChild(child_, bath::ChildDepth);
-    tub_.addBodyWater(child_);
 }
 
+/// They are fitted to the child as it will sit in the tub, or some would hang in the air where its sleeves were.
 void BathroomPage::addStains() {
+    const std::vector<DressObject*> clothes = child_->getWornDresses();
+    for (DressObject* garment : clothes) garment->setVisible(false);
+    child_->initClippingNode();
+    tub_.addBodyWater(child_);
     for (KORVO_TouchObject* stain : GameManager::sharedInstance()->createMacchieRandom()) {
         if (stain->getPositionY() <= 0.3f * child_->getContentSize().height || !canBeSeen(stain)) continue;
         child_->addToClip(stain);
         stains_.emplace_back(stain);
     }
+    for (DressObject* garment : clothes) garment->setVisible(true);
 }
 
 /// Whether some of the stain's solid middle lies on the child and clear of the tub. Any other would have the mother

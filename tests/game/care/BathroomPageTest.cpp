@@ -16,6 +16,13 @@ class BathTest : public CareTest<BathroomPage> {
 protected:
     using CareTest::CareTest;
 
+    /// In the hooded top, whose sleeves are the widest.
+    static void dressChild() {
+        CharacterNode* dressed = state().loadCharacterNode();
+        dressed->loadObject(1103, 6);
+        state().saveCharacter(dressed);
+    }
+
     void enter() {
         play("page 4");
         awaitState(TubState::InTub);
@@ -73,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(, BathSizesTest,
                          testing::Values(Size(768, 1024), Size(640, 960), Size(720, 1280), Size(720, 1560)));
 
 TEST_P(BathSizesTest, EveryStainShowsAndRubbingWhatCanBeSeenCleansTheChild) {
+    dressChild();
     enter();
     const std::vector<Vec2> seenChild =
         pointsShowing({child()->getCorpoObject(), child()->getTestaObject(), child()->getCapelliObject()}, 24);
@@ -229,9 +237,7 @@ TEST_F(BathTest, TheShowerStopsHoweverItsFingerIsLost) {
 
 TEST_F(BathTest, NothingInterruptsTheChangingAndOnlyASpongedChildGoesHomeClean) {
     state().setCharacterIsDirty(true);
-    CharacterNode* dressed = state().loadCharacterNode();
-    dressed->loadObject(1101, 6);
-    state().saveCharacter(dressed);
+    dressChild();
 
     play("page 4\nwait 0.3\nback\ntap vascaBase_*@0.9,0.6\nwait 0.2");
     EXPECT_EQ(page()->tubState(), TubState::Before);
