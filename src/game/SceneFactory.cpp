@@ -5,6 +5,7 @@
 #include "game/house/FacePage.h"
 #include "game/house/MainPage.h"
 #include "game/laundry/WashPage.h"
+#include "game/outdoors/ParkPage.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
         case GameManager::BedroomScene: return BedroomPage::create();
         case GameManager::BathroomScene: return BathroomPage::create();
         case GameManager::MainScene: return makeAndInit<MainPage>();
+        case GameManager::ParkScene: return makeAndInit<ParkPage>();
         case GameManager::FaceScene: return makeAndInit<FacePage>();
         case GameManager::WashScene: return WashPage::create();
         case GameManager::SinkScene: return SinkPage::create();

@@ -82,6 +82,13 @@ void OutdoorPage::onTouchMoved(const Touch& touch) {
     if (tracking_) touchPoint_ = touch.location;
 }
 
+void OutdoorPage::soil(const CharacterNode* child) {
+    GameManager* game = GameManager::sharedInstance();
+    game->setCharacterIsDirty(true);
+    for (const DressObject* garment : child->getWornDresses())
+        game->updateVestito({garment->getIdObject(), GameManager::Dirty});
+}
+
 void OutdoorPage::gotoMainPage() {
     trackTimeSpent();
     GameManager* game = GameManager::sharedInstance();

@@ -2,6 +2,8 @@
 
 #include "game/common/ZoomLayer.h"
 
+class CharacterNode;
+
 /// Base of the park and the mud fight: a landscape with the house in it, the zoom's sounds, the finger's place and
 /// the way home. Input is off until the arrival zoom has ended.
 class OutdoorPage : public ZoomLayer {
@@ -52,6 +54,8 @@ protected:
     void addLandscape(const Landscape& landscape);
     /// Follows `addLandscape`, and sets up the zoom.
     void addHouse(const HousePlot& plot);
+    /// Marks the child dirty, and puts what it wears among the dirty laundry.
+    static void soil(const CharacterNode* child);
     /// Counts the visit as a success, for a page that leaves by its balloon.
     void trackSuccess() const;
 
