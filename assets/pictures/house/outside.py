@@ -82,12 +82,18 @@ def bird(x, y, colour=SKY, mirror=False):
 
 
 def back_garden(wide):
-    """What stands behind the house. The tall picture has no room for the trees."""
+    """What stands behind the house. The tall picture has no room for the trees; its shrubs hide the horizon, which no
+    landscape can match in every window."""
     if wide:
         yield fence(8, 124, 890)
         yield fence(648, 762, 890)
         yield tree(60, 880, 1.0)
         yield tree(710, 884, 0.92, SUN, 5)
+    else:
+        shrub = union(rect(85, 836, 60, 76, 20), circle(112, 826, 22), circle(124, 800, 22))
+        leaves = [daisy(x, y, 6, CREAM) for x, y in ((104, 826), (97, 856), (106, 886))]
+        left = solid(shrub, tint(LEAF, 0.08), leaves, outline=0, shade=7)
+        yield left, group(left, mirror=True, about=(384, 0))
 
 
 def front_garden():

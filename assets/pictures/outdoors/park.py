@@ -1,7 +1,7 @@
 """The park: its landscape, the swing, the ball, the child's shadow and the cloth under the things to throw."""
 
 from kit import *
-from pictures.house.outside import HORIZON, LAWN, bird, bush, fence, puff, tuft, tulip
+from pictures.house.outside import HORIZON, LAWN, bird, bush, fence, puff, tulip
 
 from .landscape import *
 
@@ -22,6 +22,13 @@ def windmill(x, y):
                  group(solid(sails, WHITE, outline=1.2, ink=tint(WOOD, 0.3), shade=0), fill(circle(0, 0, 4), WOOD), at=(0, -52)), at=(x, y))
 
 
+def sheep(x, y, mirror=False):
+    face = tint(INK, 0.35)
+    return group(fill(capsule(7, -6, 7, 0, 3.5).both(), face), solid(cloud(0, -14, 13, 7, 8), WHITE, outline=0, shade=2.5),
+                 fill(ellipse(16, -17, 5, 6.5).rotate(-25) + ellipse(10, -20, 4, 2), face), fill(circle(17, -18, 1.2), WHITE),
+                 at=(x, y), mirror=mirror)
+
+
 @picture("colline_zoom.png", 800, 1024, density=1)
 def hills():
     """Nothing but the house's own hill lies to the right of x = 505, where the camera ends up."""
@@ -32,11 +39,15 @@ def hills():
     yield [far_tree(x, y, 0.55, FAR_HILL, slim=True) for x, y in ((160, 356), (178, 362), (372, 356), (392, 355))]
     yield fill(hill([(-10, 424), (90, 402), (220, 420), (420, 470)], 700), NEAR_HILL)
     yield [far_tree(*tree) for tree in ((36, 424, 0.9), (70, 416, 0.7), (176, 424, 0.85))]
-    lawn = by_the_house([(0, HORIZON - 3), (384, HORIZON), (768, HORIZON)], (510, 434), 0.3067, 8)
+    lawn = by_the_house([(0, HORIZON + 4), (384, HORIZON + 3), (768, HORIZON)], (510, 434), 0.3067, 8)
     yield fill(hill([(-10, 520), (160, 480), (320, 410), (430, 384), *lawn, (810, 431)], 1024), LAWN)
     yield far_tree(470, 398, 1.1, LAWN), far_tree(432, 396, 0.85, LAWN, slim=True)
-    yield fill(blob((612, 470), (632, 472), (622, 500), (640, 540), (600, 600, 0), (520, 600, 0), (584, 536), (592, 496)), SAND)
-    yield [tuft(x, y, 0.55) for x, y in ((470, 450), (540, 486), (690, 500), (760, 490), (400, 440), (250, 476), (150, 506))]
+    lane = blob((600, 470), (628, 472), (636, 500), (616, 548), (600, 620), (660, 760), (640, 1024, 0), (380, 1024, 0), (490, 780),
+                (496, 630), (552, 544), (596, 498))
+    yield fill(lane, SAND)
+    yield group(meadow((0, 940, 1600, 800), 150, 2, lambda x, y: x > 960 and y < 1000 or x < 500 and y < 1040 or
+                       1160 - (y - 940) * 0.6 < x < 1330), scale=0.5)
+    yield sheep(128, 462), sheep(196, 476, mirror=True)
 
 
 def pond(x, y):
@@ -52,6 +63,7 @@ def pond(x, y):
 def ground():
     yield fence(96, 330, 664, 0.95)
     yield foliage(30, 636, 70, 34, FOLIAGE[1], 3, CREAM)
+    yield foliage(346, 650, 40, 20, FOLIAGE[2], 2)
     yield foliage(726, 672, 70, 26, FOLIAGE[1], 5, tint(PINK, 0.3))
     lawn = hill([(-10, 662), (200, 652), (480, 668), (780, 690)], 1280)
     yield fill(lawn.move(0, -5), mix(LAWN, LEAF, 0.55)), gradient(lawn, MEADOW, LAWN, mix(LAWN, LEAF, 0.5))

@@ -27,7 +27,7 @@ def spoon(grip, bowl):
 
 
 def boy(arms, legs, extra=None, **looks):
-    figure = child(BOY, 1, hair=1, hair_colour=ORANGE, top=3, bottom=2, socks=2, pose=Pose(arms=arms, legs=legs), **looks)
+    figure = child(BOY, 1, hair=1, hair_colour="#6B4432", top=3, bottom=2, socks=2, pose=Pose(arms=arms, legs=legs), **looks)
     return group(figure, cap(), extra, about=SOLES, at=(FEET[0], FEET[1] - SOLES[1]), scale=SCALE, rotate=LEAN)
 
 

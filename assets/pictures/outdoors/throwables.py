@@ -142,6 +142,13 @@ def grit(bits):
     return [crumbs(MUD, "#E4D3DC", tint(EARTH, 0.35))(bits), fill(leaf(-6, 2, 6, -8, 4) + leaf(8, 18, 19, 14, 3.5), LEAF)]
 
 
+def slop(bits):
+    yield fill(splat(3, 3, 20, 7, 6, 0), mix(MUD, INK, 0.14))
+    for i, (x, y) in enumerate(bits):
+        radius = 1.2 + i * 2 % 3
+        yield solid(circle(x, y, radius), tint(MUD, 0.14), outline=0, shade=radius / 4), fill(circle(x - radius / 3, y - radius / 3, radius / 4), WHITE, 0.5)
+
+
 def bits_of(seed, count=11):
     chance = random.Random(seed)
     return [polar(0, 0, 25 * math.sqrt((i + 0.6) / count), i * 137.5 + chance.uniform(0, 25) + seed * 40) for i in range(count)]
@@ -156,7 +163,7 @@ def scribble(variant, width):
 
 
 def stain(colour, garnish, seed):
-    return group(solid(splat(0, 0, 35, seed, 6 + seed % 3), colour, garnish(bits_of(seed, 7)), outline=1.8, shade=3))
+    return group(solid(splat(0, 0, 36, seed, 6 + seed % 3) + circle(0, 0, 25), colour, garnish(bits_of(seed, 7)), outline=1.8, shade=3))
 
 
 def screen_splat(colour, garnish, seed):
@@ -178,7 +185,7 @@ THINGS = {
     "pennarello": (marker, None, None),
     "terra": (clod, EARTH, grit),
     "uovo": (egg, "#FFFDF5", yolk),
-    "fango": (mud_ball, MUD, crumbs(tint(MUD, 0.25), mix(MUD, INK, 0.3))),
+    "fango": (mud_ball, MUD, slop),
     "vernice": (paint_pot, PAINT, bubbles),
     "milkshake": (milkshake, BERRY, bubbles),
 }

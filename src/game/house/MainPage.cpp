@@ -242,6 +242,8 @@ void MainPage::start() {
     if (game().getNavigationDirection() == enDirection::Arriving) {
         game().setNavigationDirection(enDirection::None);
         addClosedHouse()->runAction(fadeOut(ZOOM_FADE_SECONDS));
+        logo_->setOpacity(0);
+        logo_->runAction(fadeIn(ZOOM_FADE_SECONDS));
     } else {
         showDuePopup();
     }
@@ -300,6 +302,8 @@ void MainPage::goOutdoors(Room place, void (MainPage::*handOver)()) {
     Sprite* closedHouse = addClosedHouse();
     closedHouse->setOpacity(0);
     closedHouse->runAction(sequence(fadeIn(ZOOM_FADE_SECONDS), call(this, handOver)));
+    // On the longest windows the logo's edge stays in sight, and would vanish at the hand-over.
+    logo_->runAction(fadeOut(ZOOM_FADE_SECONDS));
 }
 
 void MainPage::zoomOutTo(Room place) {
