@@ -37,7 +37,7 @@ def soap_dish(x, y):
 
 @picture("lavandino_bottom_sinkpage.png", WIDTH, FAR_HEIGHT, origin=(-WIDTH / 2, -FAR_HEIGHT), density=1.3)
 def far_part():
-    return counter()
+    return clip(rect(-460, -FAR_HEIGHT, 920, 170), counter())
 
 
 @picture("lavandino_top_sinkpage.png", WIDTH, NEAR_HEIGHT, origin=(-WIDTH / 2, -NEAR_HEIGHT), density=1.3)
