@@ -98,7 +98,8 @@ void Runtime::step() {
 }
 
 const DrawList& Runtime::fillDrawList() {
-    drawList_.reset(stage().windowSize(), viewport().width / stage().windowSize().width);
+    stage().setPixelsPerPoint(viewport().width / stage().windowSize().width);
+    drawList_.reset(stage().windowSize(), stage().pixelsPerPoint());
     stage().draw(drawList_);
     return drawList_;
 }

@@ -12,6 +12,9 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 
 void ClippingNode::drawWithChildren(DrawList& list, const Transform& toWorld) {
     if (getChildren().empty()) return;
+    const bool stencilIsBlank = !stencil_ || stencil_->getCascadeBoundingBox().isEmpty();
+    if (inverted_ && stencilIsBlank) return Node::drawWithChildren(list, toWorld);
+
     const auto drawStencil = [&] {
         if (stencil_) stencil_->visit(list, toWorld);
     };

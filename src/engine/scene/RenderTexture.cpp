@@ -13,7 +13,7 @@ RenderTexture* RenderTexture::create(Size size, Stencil stencil, float pixelsPer
 void RenderTexture::render(Node& node, const Transform& parentToTarget) {
     DrawList list(target_->size(), target_->texture()->pixelsPerPoint());
     node.visit(list, parentToTarget);
-    target_->draw(list);
+    if (list.drawCalls() > 0) target_->draw(list);
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
     /// In points; the same for the whole run, however the real window is resized.
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size size) { windowSize_ = size; }
+    /// As the window is shown now; what a render target needs to be as sharp as the screen.
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    void setPixelsPerPoint(float density) { pixelsPerPoint_ = density; }
     /// How far in front of the window the viewer is taken to be, for whatever is drawn in perspective.
     float eyeDistance() const;
 
@@ -52,6 +55,7 @@ private:
     static void dismiss(RefPtr<Scene>& scene);
 
     Size windowSize_;
+    float pixelsPerPoint_ = 1;
     RefPtr<Scene> running_, leaving_, next_;
     RefPtr<Transition> transition_, nextTransition_;
     float transitionSeconds_ = 0;
