@@ -57,7 +57,7 @@ def broom(x, foot):
                  fill(rect(-26, -92, 52, 22, 9), tint(CORAL, 0.45)), at=(x, foot), rotate=3)
 
 
-@picture("sfondo_washpage.jpg", WIDTH, HEIGHT, density=1)
+@picture("sfondo_washpage.jpg", WIDTH, HEIGHT, density=0.85)
 def wall():
     sprig = [fill(drop(0, 0, 6), "#DDD1F5"), fill(sparkle(0, -2, 9), WHITE)]
     yield fill(rect(0, 0, WIDTH, HEIGHT), PAPER), stripes((0, 0, WIDTH, PANELLING), "#EDE4FB", 48, angle=90)
