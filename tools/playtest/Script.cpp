@@ -22,6 +22,8 @@ namespace {
 constexpr int FAILED = 1;
 constexpr int UNREADABLE = 2;
 constexpr float AWAIT_SECONDS = 60;
+/// The parental gate takes no answer while it slides in or shakes.
+constexpr float GATE_READING_SECONDS = 1.5f;
 
 template <class List>
 bool anyMatches(const std::string& pattern, const List& names) {
@@ -131,6 +133,7 @@ void Script::defineInput() {
         player().drag(from, to, seconds, words.numberOr(0));
     });
     define("up", [this](Words& words) { player().up(words.numberOr(0)); });
+    define("gate", [this](Words& words) { answerGate(words.word()); });
     define("back", [this](Words&) { player().press(Key::Back); });
     define("type", [this](Words& words) { player().type(words.rest()); });
 }
@@ -178,6 +181,18 @@ void Script::defineHostControl() {
         player();
         if (!settleNetwork()) throw ScriptError(FAILED, "a transfer does not end");
     });
+}
+
+void Script::answerGate(const std::string& how) {
+    if (how != "right" && how != "wrong") throw ScriptError(UNREADABLE, "an answer is \"right\" or \"wrong\"");
+    player().wait(GATE_READING_SECONDS);
+    const auto question = Player::findText("? + ? =");
+    if (!question) throw ScriptError(FAILED, "no sum is on screen, on " + Player::page());
+    const int sum =
+        leadingInteger(question->name) + leadingInteger(question->name.substr(question->name.find('+') + 1));
+    // Both terms are at least 1, so 1 is never the answer.
+    Words button(format("kidscontrol_btn_%d.png", how == "right" ? sum : 1));
+    player().tap(target(button));
 }
 
 bool Script::hostWasCalled(const std::string& pattern) {

@@ -59,6 +59,7 @@ private:
     void restart();
     engine::Vec2 target(Words& words);
     std::function<bool()> condition(Words& words);
+    void answerGate(const std::string& how);
     bool hostWasCalled(const std::string& pattern);
     Player& player() { return game_.player(); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "KORVO/widgets/Sound.h"
 #include "game/common/GameManager.h"
 
 namespace {
@@ -14,11 +13,6 @@ constexpr int WARDROBE_POSITIONS[] = {4, 5, 6};
 /// An item hears a touch first, so that the strip knows which one the finger is on.
 enum TouchPriority { IconPriority = 1, StripPriority = 2 };
 enum Depth { BehindItem = 9, ItemDepth = 10, BeforeItem = 11 };
-
-constexpr float USUAL_MARGIN = 0.3f;
-constexpr float LEAST_SIDEWAYS_MOVE = 3;
-/// A move within this many degrees of straight across the strip leaves it.
-constexpr float SIDEWAYS_ANGLE = 30;
 
 KORVO_TouchObject* createIcon(const std::string& frame, int idObject, int number) {
     auto* icon = KORVO_TouchObject::createWithSpriteFrame(spriteFrames().get(frame));
@@ -44,7 +38,7 @@ bool ScrollViewLayer::init(const Rect& rect) {
 
 bool ScrollViewLayer::init(modelPackConfig* config, const Rect& rect, CharacterNode* child) {
     if (!init(rect)) return false;
-    enableSound_ = true;
+    setEnableSound(true);
     config_ = config;
     character_ = child;
     loadAllCategories();
@@ -112,9 +106,9 @@ void ScrollViewLayer::addGarment(const configObject& garment, int number) {
 }
 
 void ScrollViewLayer::adopt(KORVO_TouchObject* item, int depth) {
-    item->setSelectorPressed(this, &ScrollViewLayer::itemPressed);
+    item->setSelectorPressed(this, &ScrollViewLayer::pressedButton);
     item->setSelectorHold(this, &ScrollViewLayer::itemHeld);
-    item->setSelectorRelease(this, &ScrollViewLayer::itemReleased);
+    item->setSelectorRelease(this, &ScrollViewLayer::releaseButton);
     addChild(item, depth);
     images_.push_back(item);
 }
@@ -122,38 +116,20 @@ void ScrollViewLayer::adopt(KORVO_TouchObject* item, int depth) {
 void ScrollViewLayer::layOut(KORVO_TouchObject* item) {
     const Vec2 strip = scrollRect_.size.toVec2();
     const Vec2 picture = item->getContentSize().toVec2();
-    const float margin = percBordo_ == NOT_SET ? USUAL_MARGIN : percBordo_;
+    const float margin = percBordo_ == NOT_SET ? USUAL_BORDER : percBordo_;
     item->setScale(std::min((1 - margin) * across(strip) / across(picture), along(strip) / 3 / along(picture)));
-    if (distanza_ == NOT_SET) distanza_ = usualGap();
+    if (distanza_ == NOT_SET) distanza_ = usualGap(stage().windowSize());
 
     item->setAnchorPoint({0.5f, 0.5f});
     item->setPosition(fromAxes(cursor_ + lengthOf(item) / 2, across(strip) / 2));
     cursor_ += lengthOf(item) + distanza_;
-    const Vec2 content = fromAxes(cursor_, across(getContainer()->getContentSize().toVec2()));
-    setContentSize({content.x, content.y});
-}
-
-float ScrollViewLayer::usualGap() const {
-    const Size window = stage().windowSize();
-    if (isVertical() || isHorizontal()) return 0.04f * along(window.toVec2());
-    return 0.065f * std::max(window.width, window.height);
-}
-
-void ScrollViewLayer::itemPressed(Ref* item) {
-    selectedItem_ = static_cast<KORVO_TouchObject*>(item);
-    pressSelector_(item);
+    setContentLength(cursor_);
 }
 
 void ScrollViewLayer::itemHeld(Ref* item) {
-    if (touchExit_ || !selectedItem_) return;
-    const float leeway = isVertical() || isHorizontal() ? lengthOf(selectedItem_) / 2 : LEAST_SIDEWAYS_MOVE;
-    if (glm::distance(currentPoint_, startPoint_) > leeway) return;
+    if (touchExit_ || !selectedItem_ || !fingerRests()) return;
     held_ = true;
     holdSelector_(item);
-}
-
-void ScrollViewLayer::itemReleased(Ref* item) {
-    if (!touchExit_ && selectedItem_) releaseSelector_(item);
 }
 
 bool ScrollViewLayer::onTouchBegan(const Touch& touch) {
@@ -166,24 +142,17 @@ bool ScrollViewLayer::onTouchBegan(const Touch& touch) {
     }
     ScrollView::onTouchBegan(touch);
     finger_ = touch.id;
-    touchExit_ = held_ = false;
-    startPoint_ = lastPoint_ = currentPoint_ = touch.location;
-    if (selectedItem_) currentObject_ = selectedItem_->getIdObject();
+    followTouch(touch);
     return true;
 }
 
 void ScrollViewLayer::onTouchMoved(const Touch& touch) {
     if (touchExit_ || held_) return;
     currentPoint_ = touch.location;
-    touchExit_ = leavesSideways(currentPoint_ - lastPoint_);
+    touchExit_ = goesAcross(currentPoint_ - lastPoint_);
     if (touchExit_) return;
     ScrollView::onTouchMoved(touch);
     lastPoint_ = currentPoint_;
-}
-
-bool ScrollViewLayer::leavesSideways(Vec2 move) const {
-    if (!(isVertical() || isHorizontal()) || glm::length(move) < LEAST_SIDEWAYS_MOVE) return false;
-    return glm::degrees(std::atan2(std::abs(along(move)), std::abs(across(move)))) < SIDEWAYS_ANGLE;
 }
 
 void ScrollViewLayer::onTouchEnded(const Touch& touch) {
@@ -200,15 +169,5 @@ void ScrollViewLayer::onTouchCancelled(const Touch& touch) {
 void ScrollViewLayer::forgetTouch() {
     finger_ = KORVO_TouchObject::NO_TOUCH;
     touchExit_ = false;
-    selectedItem_ = nullptr;
-    currentObject_ = -1;
-}
-
-void ScrollViewLayer::scrollViewDidScroll(ScrollView*) {
-    const float offset = along(getContentOffset());
-    scrolled_ += static_cast<int>(std::abs(offset - lastOffset_));
-    lastOffset_ = static_cast<int>(offset);
-    if (scrolled_ <= deltaSound_ || !enableSound_ || images_.empty()) return;
-    playSound("pong.mp3");
-    scrolled_ = 0;
+    dropSelection();
 }
