@@ -29,7 +29,7 @@ def sheep(x, y, mirror=False):
                  at=(x, y), mirror=mirror)
 
 
-@picture("colline_zoom.png", 800, 1024, density=1)
+@picture("colline_zoom.png", 800, 1024, density=0.9)
 def hills():
     """Nothing but the house's own hill lies to the right of x = 505, where the camera ends up."""
     yield rainbow(225, 400, 235)
@@ -59,7 +59,7 @@ def pond(x, y):
                  for rx, lean, top in ((-104, -8, 48), (-96, 2, 60), (-88, 9, 42))], at=(x, y))
 
 
-@picture("parco_zoom.png", *STRETCHED, density=0.9)
+@picture("parco_zoom.png", *STRETCHED, density=0.8)
 def ground():
     yield fence(96, 330, 664, 0.95)
     yield foliage(30, 636, 70, 34, FOLIAGE[1], 3, CREAM)
@@ -82,7 +82,7 @@ def ground():
     yield butterfly(120, 560, tint(PLUM, 0.15), -20), butterfly(660, 1040, ORANGE, 25)
 
 
-@picture("foglie_zoom.png", *STRETCHED, density=0.9)
+@picture("foglie_zoom.png", *STRETCHED, density=0.7)
 def leaves():
     yield foliage(740, 60, 110, 84, FOLIAGE[0], 2), foliage(470, -4, 130, 52, FOLIAGE[0], 6)
     yield solid(limb([(790, 150), (700, 112), (600, 104), (520, 116)], 46, 16), BARK, outline=0, shade=8)
@@ -94,7 +94,7 @@ def leaves():
         yield foliage(x, 1190, 100, 100, FOLIAGE[1], seed, CREAM), foliage(x + lean * 130, 1270, 90, 56, FOLIAGE[2], seed + 1)
 
 
-@picture("altalena_ParkPage.png", 124, 850, density=1.25)
+@picture("altalena_ParkPage.png", 124, 850, density=1)
 def swing():
     """It hangs from y = 85, the window's top edge."""
     for x in 22, 102:
