@@ -1,0 +1,144 @@
+#include <set>
+
+#include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/KORVO_Analytics.h"
+#include "KORVO/services/KORVO_Bridge.h"
+#include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "KORVO/services/KORVO_UserDefault.h"
+#include "engine/core/Clock.h"
+#include "support/Services.h"
+
+using namespace engine;
+using namespace analytics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AnalyticsTest : public HostTest {
+protected:
+    /// The initials of what `initTracking` starts: Firebase, Amplitude, the Pending attribution.
+    std::string started() {
+        bridge.initTracking();
+        EXPECT_TRUE(settleNetwork());
+        std::string initials;
+        for (const std::string& call : hostCalls()) {
+            for (const char* service : {"Firebase(", "Amplitude(", "PendingAttributionData("}) {
+                if (call.find(service) != call.npos) initials += service[0];
+            }
+        }
+        return initials;
+    }
+
+    KORVO_Bridge& bridge = *KORVO_Bridge::sharedBridge();
+    KORVO_UserDefault& settings = *KORVO_UserDefault::sharedUserDefault();
+};
+
+}  // namespace
+
+TEST_F(AnalyticsTest, ReportsOnlyWithConsentAndToTheServicesThatAreOn) {
+    const auto reported = [&](bool consent, bool amplitude, bool firebase) {
+        store().setBool(USER_ENABLED, consent);
+        store().setBool(AMPLITUDE_ENABLED, amplitude);
+        store().setBool(FIREBASE_ENABLED, firebase);
+        bridge.trackScreen("Page");
+        bridge.trackEvent("a", "b", "c", 4);
+        return hostCalls("startTrack*");
+    };
+    const std::string screen = "startTrackScreenFirebase(Page)";
+    const std::string firebase = "startTrackEventFirebase(a, b, c, , , , 4)";
+    const std::string amplitude = "startTrackEventAmplitude(a, b, c, , , , 4)";
+    EXPECT_THAT(reported(true, true, true), ElementsAre(screen, firebase));
+
+    buildSettings().analyticsKey = "00112233445566778899aabbccddeeff";
+    bridge.initTrackingAmplitude();
+    EXPECT_THAT(content("host/calls.log"), testing::HasSubstr("startInitTrackingAmplitude(key of 32 characters)"));
+    EXPECT_THAT(reported(true, true, true), ElementsAre(screen, amplitude, firebase));
+    EXPECT_THAT(reported(true, true, false), ElementsAre(amplitude));
+    EXPECT_THAT(reported(true, false, false), IsEmpty());
+    EXPECT_THAT(reported(false, true, true), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, StartsTheServicesThatTheSwitchesAndThePhoneAllow) {
+    struct Case {
+        int api;
+        bool amplitude, firebase, onlyCampaign;
+        const char* campaign;
+        const char* started;
+    };
+    const Case cases[] = {
+        {23, true, true, false, "", "FAP"},       {22, true, true, false, "", "F"},
+        {33, false, false, true, "spring", "AP"}, {33, false, true, true, "-1", "F"},
+        {33, false, false, false, "spring", ""},
+    };
+    store().setString("UDEF_PENDING_ATTRIBUTION_DATA", "data");
+    for (const Case& with : cases) {
+        tellHost("api " + std::to_string(with.api));
+        store().setBool(AMPLITUDE_ENABLED, with.amplitude);
+        store().setBool(FIREBASE_ENABLED, with.firebase);
+        store().setBool(ONLY_CAMPAIGN, with.onlyCampaign);
+        settings.setEncryptedStringForKey(CAMPAIGN_ID, with.campaign);
+        EXPECT_EQ(started(), with.started) << "case " << &with - cases;
+    }
+    EXPECT_THAT(requestsTo(server), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AsksOnceForAUserIdWithEscapedValues) {
+    store().setBool(CUSTOM_ID_ENABLED, true);
+    store().setString("UDEF_PENDING_ATTRIBUTION_DATA", "data");
+    settings.setEncryptedStringForKey(PREVIOUS_USER_ID, "old&admin=1");
+    tellHost("country IT");
+    tellHost("offline");
+    EXPECT_EQ(started(), "F");
+
+    tellHost("online");
+    bridge.initTracking();
+    EXPECT_EQ(started(), "FFAP");
+    EXPECT_EQ(settings.getEncryptedStringForKey(USER_ID), "player-1");
+    EXPECT_EQ(started(), "FA");
+    EXPECT_THAT(requestsTo(server), ElementsAre("POST /get_amplitude_id.php country=IT&appId=Splotchly"
+                                                "&projFamily=PellwickApp&previousId=old%26admin%3D1"));
+}
+
+TEST_F(AnalyticsTest, OnlyARefusalOfTheUserIdSwitchesAmplitudeOff) {
+    store().setBool(CUSTOM_ID_ENABLED, true);
+    store().setString(SCRIPT_SERVER, server.url() + "elsewhere/");
+    const auto error = [](const std::string& code) {
+        return "<subscription><error>" + code + "</error></subscription>";
+    };
+    const ContentServer::Answer answers[] = {{error("5"), 500}, {"<subscription"}, {error("999")}, {error("5")}};
+    for (const auto& answer : answers) {
+        EXPECT_TRUE(isAmplitudeWanted());
+        server.answer("*", answer);
+        EXPECT_EQ(started(), "F");
+        EXPECT_EQ(requestsTo(server, "POST /elsewhere/get_amplitude_id.php *").size(), 1u);
+    }
+    EXPECT_FALSE(KeyValueStore(path("settings.xml")).getBool(AMPLITUDE_ENABLED, true));
+}
+
+TEST_F(AnalyticsTest, CountsEachInstalledAppOnceAWeek) {
+    KORVO_Plus_Store_Config catalogue;
+    ASSERT_TRUE(catalogue.deserialize(KORVO_Plus_Store_Config::PACKAGED_FILE));
+    std::set<std::string> links;
+    for (const StorePlusSection& section : catalogue.sections) {
+        for (const StorePlusApp& app : section.apps) links.insert(app.getLink());
+    }
+    links.erase(links.begin());
+    for (const std::string& link : links) tellHost("install " + link);
+
+    const auto eventsAt = [&](int minute) {
+        clock::setSource([minute] { return minute * 60.0; });
+        bridge.trackInstalledApps();
+        return hostEvents();
+    };
+    store().setInt("INSTALL_DATE", 1000);
+    EXPECT_THAT(eventsAt(11080), IsEmpty());
+    EXPECT_THAT(eventsAt(11081), ElementsAre("Stat, Installed Apps, " + std::to_string(links.size())));
+    EXPECT_EQ(store().getInt("MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS"), 21161);
+    EXPECT_THAT(eventsAt(21161), IsEmpty());
+
+    // Another of the maker's apps has reported meanwhile.
+    bridge.setAppGroupPref("MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS", " 30000x");
+    EXPECT_THAT(eventsAt(30000), IsEmpty());
+    EXPECT_EQ(eventsAt(30001).size(), 1u);
+}
