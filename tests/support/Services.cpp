@@ -101,7 +101,7 @@ std::vector<std::string> requestsTo(ContentServer& server, const std::string& pa
 NewsletterService::NewsletterService() {
     const std::string pem = folder_.path() + "/newsletter.pem";
     writeSelfSignedCertificate("dc7.localhost", pem);
-    server_ = std::make_unique<ContentServer>(pem, pem);
+    server_ = std::make_unique<ContentServer>(ContentServer::Settings{.certificateFile = pem});
     http().setTrustedCertificates(pem);
     buildSettings().newsletterHost = "localhost:" + std::to_string(server_->port());
     buildSettings().newsletterListId = "list42";

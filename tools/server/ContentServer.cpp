@@ -48,13 +48,26 @@ void applyTags(const Json::Value& body, std::vector<std::string>& tags) {
     }
 }
 
+httplib::Server* newServer(const std::string& pem) {
+    return pem.empty() ? new httplib::Server : new httplib::SSLServer(pem.c_str(), pem.c_str());
+}
+
+int bindToLoopback(httplib::Server& server, int preferredPort) {
+    // The library's own options would let two servers share a port.
+    server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    return preferredPort != 0 && server.bind_to_port(LOOPBACK, preferredPort) ? preferredPort
+                                                                              : server.bind_to_any_port(LOOPBACK);
+}
+
 }  // namespace
 
-ContentServer::ContentServer(const std::string& certificateFile, const std::string& keyFile)
-    : server_(certificateFile.empty() ? new httplib::Server
-                                      : new httplib::SSLServer(certificateFile.c_str(), keyFile.c_str())),
-      port_(server_->bind_to_any_port(LOOPBACK)),
-      url_(format("%s://%s:%d/", certificateFile.empty() ? "http" : "https", LOOPBACK, port_)) {
+ContentServer::ContentServer(const Settings& settings)
+    : server_(newServer(settings.certificateFile)),
+      port_(bindToLoopback(*server_, settings.preferredPort)),
+      url_(format("%s://%s:%d/", settings.certificateFile.empty() ? "http" : "https", LOOPBACK, port_)) {
     if (port_ <= 0) throw std::runtime_error("the content server cannot listen on loopback");
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         send(choose(request), response);

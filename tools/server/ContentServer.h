@@ -41,8 +41,15 @@ public:
         std::vector<std::string> tags;
     };
 
-    /// With the PEM files of a certificate and its key, it speaks TLS. Throws when it cannot listen.
-    explicit ContentServer(const std::string& certificateFile = "", const std::string& keyFile = "");
+    struct Settings {
+        /// Any free port is taken when this one is 0 or in use.
+        int preferredPort;
+        /// With a PEM file of a certificate and its key, it speaks TLS.
+        std::string certificateFile;
+    };
+
+    /// Throws when it cannot listen.
+    explicit ContentServer(const Settings& settings = {});
     ~ContentServer();
 
     int port() const { return port_; }

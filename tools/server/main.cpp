@@ -5,9 +5,12 @@
 
 #include "server/ContentServer.h"
 
+/// The cached lists hold addresses, which go on working when the next run gets the same port.
+constexpr int USUAL_PORT = 28417;
+
 int main() {
     try {
-        const ContentServer server;
+        const ContentServer server({.preferredPort = USUAL_PORT});
         std::cout << server.url() << std::endl;
         std::cin.ignore(std::numeric_limits<std::streamsize>::max());
         return 0;

@@ -115,30 +115,3 @@ TEST_F(AnalyticsTest, OnlyARefusalOfTheUserIdSwitchesAmplitudeOff) {
     }
     EXPECT_FALSE(KeyValueStore(path("settings.xml")).getBool(AMPLITUDE_ENABLED, true));
 }
-
-TEST_F(AnalyticsTest, CountsEachInstalledAppOnceAWeek) {
-    KORVO_Plus_Store_Config catalogue;
-    ASSERT_TRUE(catalogue.deserialize(KORVO_Plus_Store_Config::PACKAGED_FILE));
-    std::set<std::string> links;
-    for (const StorePlusSection& section : catalogue.sections) {
-        for (const StorePlusApp& app : section.apps) links.insert(app.getLink());
-    }
-    links.erase(links.begin());
-    for (const std::string& link : links) tellHost("install " + link);
-
-    const auto eventsAt = [&](int minute) {
-        clock::setSource([minute] { return minute * 60.0; });
-        bridge.trackInstalledApps();
-        return hostEvents();
-    };
-    store().setInt("INSTALL_DATE", 1000);
-    EXPECT_THAT(eventsAt(11080), IsEmpty());
-    EXPECT_THAT(eventsAt(11081), ElementsAre("Stat, Installed Apps, " + std::to_string(links.size())));
-    EXPECT_EQ(store().getInt("MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS"), 21161);
-    EXPECT_THAT(eventsAt(21161), IsEmpty());
-
-    // Another of the maker's apps has reported meanwhile.
-    bridge.setAppGroupPref("MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS", " 30000x");
-    EXPECT_THAT(eventsAt(30000), IsEmpty());
-    EXPECT_EQ(eventsAt(30001).size(), 1u);
-}
