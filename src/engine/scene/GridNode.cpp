@@ -60,10 +60,13 @@ void GridNode::drawWithChildren(DrawList& list, const Transform& toWorld) {
     const Vec2 extent = glm::ceil((box.at(1, 1) + MARGIN - corner) / PICTURE_STEP) * PICTURE_STEP;
     if (!fitPicture({extent.x, extent.y}, density)) return Node::drawWithChildren(list, toWorld);
 
-    DrawList unwarped(picture_->size(), density);
-    Node::drawWithChildren(unwarped, translation(-corner) * toWorld);
-    picture_->clear();
-    picture_->draw(unwarped);
+    if (!childrenStill_ || box != picturedBox_) {
+        DrawList unwarped(picture_->size(), density);
+        Node::drawWithChildren(unwarped, translation(-corner) * toWorld);
+        picture_->clear();
+        picture_->draw(unwarped);
+        picturedBox_ = box;
+    }
     drawWarped(list, {corner, picture_->size()});
 }
 
@@ -83,6 +86,7 @@ bool GridNode::fitPicture(Size size, float pixelsPerPoint) {
             RenderTarget::create({std::max(held.width, size.width), std::max(held.height, size.height)},
                                  renderer().hasPackedDepthStencil() ? Stencil::Yes : Stencil::No, pixelsPerPoint);
         pictureDensity_ = pixelsPerPoint;
+        picturedBox_ = {};
     }
     return picture_ != nullptr;
 }

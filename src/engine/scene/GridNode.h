@@ -19,6 +19,8 @@ public:
     /// The grid's area is in window points.
     void setGrid(VertexGrid grid) { grid_ = std::move(grid); }
     void removeGrid();
+    /// For children whose look does not change: their picture is then taken only when they have moved.
+    void setChildrenStill(bool still) { childrenStill_ = still; }
 
 protected:
     void drawWithChildren(DrawList& list, const Transform& toWorld) override;
@@ -32,6 +34,9 @@ private:
     /// The children as they would look unwarped.
     std::unique_ptr<RenderTarget> picture_;
     float pictureDensity_ = 0;
+    /// Where the children were when the picture was taken.
+    Rect picturedBox_;
+    bool childrenStill_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void SinkHair::setUp(CharacterNode* child) {
 
 void SinkHair::replaceWithGrid(DressObject* hair) {
     auto* grid = GridNode::create();
+    grid->setChildrenStill(true);
     grid->setPosition(hair->getPosition());
     grid->addChild(Sprite::createWithTexture(hair->getTexture()));
     child_->addChild(grid, hair->getLocalZOrder());
