@@ -4,6 +4,8 @@
 #include "game/common/GameManager.h"
 #include "game/house/FacePage.h"
 #include "game/house/MainPage.h"
+#include "game/laundry/DryPage.h"
+#include "game/laundry/IronPage.h"
 #include "game/laundry/WashPage.h"
 #include "game/outdoors/ParkPage.h"
 
@@ -18,6 +20,8 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
         case GameManager::ParkScene: return makeAndInit<ParkPage>();
         case GameManager::FaceScene: return makeAndInit<FacePage>();
         case GameManager::WashScene: return WashPage::create();
+        case GameManager::DryScene: return DryPage::create();
+        case GameManager::IronScene: return IronPage::create();
         case GameManager::SinkScene: return SinkPage::create();
         default: return nullptr;
     }

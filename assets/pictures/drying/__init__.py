@@ -1,0 +1,1 @@
+"""The drying line: the garden, the rack and the weather."""

@@ -1,0 +1,1 @@
+"""The ironing board: the room, the board and the iron."""
