@@ -62,7 +62,7 @@ for number, (x, lean) in enumerate(((-62, 14), (0, 0), (62, -14)), start=2):
     picture(f"nuvola{number}.png", **SMALL, args=[x, 112, 72, lean])(bolt)
 
 
-STORM_WIDTH, STORM_HEIGHT, BOLT_HEIGHT = 1021, 500, 230
+STORM_WIDTH, STORM_HEIGHT, BOLT_HEIGHT = 1021, 500, 240
 
 
 @picture("nuvolaNera_DryPage.png", STORM_WIDTH, STORM_HEIGHT, origin=(-STORM_WIDTH / 2, 0), density=1)
@@ -81,4 +81,4 @@ def storm_cloud():
 
 
 for number, (x, height, lean) in enumerate(((510, 172, 0), (270, 165, 14), (755, 160, -14))):
-    picture(f"nuvolaNera{number}_DryPage.png", x + 110, BOLT_HEIGHT, density=1, args=[x, 48 if lean == 0 else 36, height, lean])(bolt)
+    picture(f"nuvolaNera{number}_DryPage.png", x + 110, BOLT_HEIGHT, density=1, args=[x, 56 if lean == 0 else 16, height, lean])(bolt)

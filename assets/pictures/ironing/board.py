@@ -8,7 +8,7 @@ WIDTH, HEIGHT = 422, 920
 STEEL = "#DDE4F0"
 COVER = tint(SKY, 0.62)
 
-BOARD = symmetric((0, 12), (66, 36), (134, 140), (178, 310), (190, 520), (190, 740), (188, 850), (150, 890), (0, 892)).move(WIDTH / 2, 0)
+BOARD = path("M0 12C110 12 190 240 190 520V836Q190 892 134 892H-134Q-190 892 -190 836V520C-190 240 -110 12 0 12Z").move(WIDTH / 2, 0)
 
 
 @picture("assestiro_small.png", WIDTH, HEIGHT, density=1.3)
@@ -25,7 +25,7 @@ def board():
     yield solid(BOARD, SEA, shade=5)
     yield solid(top, COVER, [repeat(top, sprigs, 62, 54), quilt], outline=0, shade=7)
     yield stroke(BOARD.scale(0.965, 0.985), CREAM, 2.5, dash=(9, 8))
-    yield shine(curve((92, 190), (116, 122), (152, 70)), 9, 0.8)
+    yield shine(curve((96, 196), (122, 126), (156, 74)), 9, 0.8)
 
 
 def sole(scale=1):

@@ -66,7 +66,7 @@ def linen_room():
     yield fill(rect(*wall), PAPER), repeat(wall, [fill(heart(0, 0, 7), "#FBD2D4"), fill(circle(0, 0, 3.5), TRIM)], 56, 48)
     yield floorboards((0, FLOOR, WIDTH, HEIGHT - FLOOR), board=46)
     yield fill(rect(0, FLOOR - 26, WIDTH, 26), TRIM), fill(rect(0, FLOOR, WIDTH, 7), INK, 0.06)
-    yield clock(385, 88), window(500, 120, 160, 190)
+    yield clock(372, 88), window(490, 44, 170, 250)
     yield shelf(92, 452, 262), linen(140, 262, (SKY, SUN, LEAF)), linen(268, 262, (PLUM, SEA, SUN, PINK)), teddy(352, 262)
     yield spool(202, 262, CORAL), spool(408, 262, SKY), spool(434, 262, LEAF)
     yield fill(capsule(100, 354, 452, 354, 9), PAPER_SHADE), fill(capsule(96, 349, 448, 349, 9), PINE)

@@ -1,29 +1,17 @@
 #include "engine/platform/Audio.h"
-#include "game/common/CestaObject.h"
+#include "game/laundry/LaundryPageTest.h"
 #include "game/laundry/WashPage.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using State = WashPage::State;
 
-class WashPageTest : public GameTest {
+class WashPageTest : public LaundryPageTest {
 protected:
-    static GameManager& manager() { return *GameManager::sharedInstance(); }
     static WashPage* page() { return dynamic_cast<WashPage*>(stage().runningScene()->getChildren().front().get()); }
-    static Node* picture(const std::string& pattern) { return Player::findPicture(pattern).value().node; }
-    static int inBasket() { return static_cast<CestaObject*>(picture("cestaBase_WashPage.png"))->getNumberOfObjects(); }
+    static int inBasket() { return LaundryPageTest::inBasket("cestaBase_WashPage.png"); }
 
-    static long count(const std::string& pattern) {
-        return std::ranges::count_if(Player::pictures(),
-                                     [&](const auto& sight) { return matches(pattern, sight.name); });
-    }
-
-    void open(const std::vector<int>& dirty = {}) {
-        player();
-        for (const int id : dirty) manager().updateVestito({id, GameManager::Dirty});
-        play("page 6 \n await input");
-    }
+    void open(const std::vector<int>& dirty = {}) { openWith(GameManager::WashScene, dirty, GameManager::Dirty); }
 
     void loadDrum() {
         for (int left = inBasket(); left > 0; --left) play("drag cestaBase_WashPage.png cestello_washpage.png 0.2");
