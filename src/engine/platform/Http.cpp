@@ -88,6 +88,13 @@ std::string serverOf(const std::string& url) {
     return url.substr(0, url.find('/', std::string_view("https://").size()));
 }
 
+/// A proxy named in the environment could not reach a server on this machine.
+bool isLoopback(const std::string& url) {
+    const std::string server = serverOf(url);
+    const std::string host = server.substr(0, server.find(':', std::string_view("https:").size()));
+    return host.ends_with("//127.0.0.1") || host.ends_with("//localhost") || host.ends_with(".localhost");
+}
+
 }  // namespace
 
 HttpClient::HttpClient() {
@@ -110,6 +117,7 @@ HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::millisec
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+    if (isLoopback(request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     if (!trustedCertificates_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificates_.c_str());
     return perform(curl, request);
 }

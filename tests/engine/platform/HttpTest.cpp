@@ -27,6 +27,8 @@ protected:
 }  // namespace
 
 TEST_F(HttpTest, SendsTheRequestAndBringsBackItsTagStatusAndBody) {
+    setenv("http_proxy", "http://proxy.invalid", 1);
+    unsetenv("no_proxy");
     server.answer("/thing", {std::string("a\0b", 3), 404});
     const HttpResponse response =
         answerTo({HttpMethod::Put, server.url() + "thing?x=1", {"X-Duck:yes"}, "hello", "tag"});
