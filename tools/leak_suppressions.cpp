@@ -8,3 +8,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0:intercept_tls_get_addr=0";
 }
+
+/// The thread checker cannot see the locks inside two libraries that were built without it: SDL's round its shared
+/// pixel formats, and the stand-in server's round its static tables.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libSDL2-2.0.so.0\ncalled_from_lib:libcpp-httplib.so\n";
+}
