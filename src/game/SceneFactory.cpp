@@ -8,6 +8,7 @@
 #include "game/laundry/IronPage.h"
 #include "game/laundry/WashPage.h"
 #include "game/outdoors/ParkPage.h"
+#include "game/outdoors/WarPage.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ KORVO_PageLayer* createPage(GameManager::SceneTypes type) {
         case GameManager::DryScene: return DryPage::create();
         case GameManager::IronScene: return IronPage::create();
         case GameManager::SinkScene: return SinkPage::create();
+        case GameManager::WarScene: return makeAndInit<WarPage>();
         default: return nullptr;
     }
 }

@@ -34,4 +34,17 @@ void hangOnScreen(Sprite* splat) {
     splat->setPosition(random::between(0, window.width), window.height);
 }
 
+Sprite* stickMudOn(Node* victim, float u, float v) {
+    auto* mud = Sprite::createWithSpriteFrameName("fango.png");
+    scaleToWidth(mud, 0.4f * victim->getContentSize().width);
+    mud->setPosition(pointIn(victim, u, v));
+    mud->setRotation(random::between(0, 180));
+    victim->addChild(mud);
+    return mud;
+}
+
+void scream() {
+    playSound(format("war_scream_%d.wav", random::integer(1, 12)));
+}
+
 }  // namespace throwing

@@ -19,4 +19,9 @@ std::string screenSplatFile(const std::string& name);
 /// Hangs a splat from a random point of the window's top edge. Sliding down by the window's height takes it away.
 void hangOnScreen(Sprite* splat);
 
+/// Adds a lump of mud to `victim`, at those fractions of its box.
+Sprite* stickMudOn(Node* victim, float u, float v);
+/// One of the shrieks of a child who is hit.
+void scream();
+
 }  // namespace throwing
