@@ -63,7 +63,7 @@ HIDING = [
     ((GIRL, 1, 2, 3, 1), None, (171, 230), (99, 4), 0.31, True, -4),
     ((BOY, 2, 2, 4, 3), bandana, (190, 250), (109, 10), 0.32, True, -14),
     ((BOY, 4, 3, 2, 2), colander, (315, 560), (157, 90), 0.6, True, None),
-    ((GIRL, 2, 1, 1, 3), None, (342, 560), (171, 96), 0.62, False, None),
+    ((GIRL, 2, 1, 1, 3), None, (342, 560), (171, 108), 0.62, False, None),
 ]
 MOVES = READY, WIND_UP, RELEASE, GLEE, STARTLED, SPLATTERED
 
