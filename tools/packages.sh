@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    libglm-dev libpugixml-dev libjsoncpp-dev libzip-dev libcurl4-openssl-dev ca-certificates libbox2d-dev
+    libglm-dev libpugixml-dev libjsoncpp-dev libzip-dev zlib1g-dev libcurl4-openssl-dev ca-certificates libbox2d-dev
     default-jdk-headless libcpp-httplib-dev libssl-dev
     librsvg2-bin lame python3 python3-numpy python3-scipy python3-pil
     fonts-cabin fonts-quicksand fonts-dosis fonts-wqy-microhei

@@ -2,6 +2,7 @@
 
 import importlib
 import multiprocessing
+import zlib
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
@@ -81,5 +82,6 @@ def make_everything(jobs):
         files.add(texture_name, texture)
         sizes[texture_name] = size
 
-    files.add("pictures.json", _generate("pictures.json", lambda: sizes))
+    index = {name: [*size, zlib.crc32(files[name].read_bytes())] for name, size in sizes.items()}
+    files.add("pictures.json", _generate("pictures.json", lambda: index))
     return files

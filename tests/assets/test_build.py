@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -45,7 +46,9 @@ class BuildTest(unittest.TestCase):
             self.assertEqual((frames[name]["size"], frames[name]["trim"]), ([50, 40], [9.5, 19.5, 31, 11]))
             x, y, w, h = frames[name]["rect"]
             self.assertEqual(texture.crop((x + 1, y + 1, x + w - 1, y + h - 1)).getcolors(), [(60 * 20, colour)])
-        self.assertEqual(json.loads((self.out / "pictures.json").read_text()),
+        index = json.loads((self.out / "pictures.json").read_text())
+        self.assertEqual(index["kept.jpg"][2], zlib.crc32((self.out / "kept.jpg").read_bytes()))
+        self.assertEqual({name: entry[:2] for name, entry in index.items()},
                          {"kept.jpg": [50, 40], "room.png": [texture.width / 2, texture.height / 2]})
         self.assertEqual(plistlib.loads((self.out / "moves.plist").read_bytes())["sheets"], ["room.plist"])
 

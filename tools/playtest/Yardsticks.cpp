@@ -152,7 +152,7 @@ double measureFloor() {
     for (int frame = 0; frame < FRAMES; ++frame) {
         frames.add(millisecondsOf([&] {
             glClear(GL_COLOR_BUFFER_BIT);
-            for (const Texture* layer : layers) {
+            for (Texture* layer : layers) {
                 glBindTexture(GL_TEXTURE_2D, layer->handle());
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             }

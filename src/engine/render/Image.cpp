@@ -15,26 +15,22 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 constexpr int JPEG_QUALITY = 92;
 
-uint64_t bigEndian(std::string_view bytes, size_t at, size_t length) {
-    uint64_t value = 0;
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t value = 0;
     for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) value = value << 8 | uint8_t(byte);
     return value;
 }
 
-uint64_t jpegPixelCount(std::string_view bytes) {
+std::pair<uint32_t, uint32_t> jpegSize(std::string_view bytes) {
     for (size_t at = JPEG_SIGNATURE.size(); bigEndian(bytes, at, 1) == 0xFF;) {
-        const uint64_t marker = bigEndian(bytes, at + 1, 1);
+        const uint32_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >> 4 == 0xC && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return bigEndian(bytes, at + 5, 2) * bigEndian(bytes, at + 7, 2);
+        if (startsFrame) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        // Decoders skip markers that have no length, so nothing after one could be trusted to be what they read.
+        if (marker <= 1 || (marker >= 0xD0 && marker <= 0xD9)) break;
         at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
-    return 0;
-}
-
-/// What the header declares, so that a small file cannot make the decoder ask for gigabytes. 0 for other formats.
-uint64_t declaredPixelCount(std::string_view bytes) {
-    if (bytes.starts_with(PNG_SIGNATURE)) return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
-    return bytes.starts_with(JPEG_SIGNATURE) ? jpegPixelCount(bytes) : 0;
+    return {};
 }
 
 Surface surfaceOver(const Image& image) {
@@ -49,9 +45,17 @@ Surface surfaceOver(const Image& image) {
 Image::Image(int width, int height, Color4 fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
+std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE)) return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (bytes.starts_with(JPEG_SIGNATURE)) return jpegSize(bytes);
+    return {};
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const uint64_t pixelCount = declaredPixelCount(bytes);
+    // Checked first, so that a small file cannot make the decoder ask for gigabytes.
+    const auto [width, height] = declaredSize(bytes);
+    const uint64_t pixelCount = uint64_t{width} * height;
     if (pixelCount == 0 || pixelCount > MAX_BYTES / sizeof(Color4)) return std::nullopt;
 
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);

@@ -17,6 +17,8 @@ public:
 
     /// PNG or JPEG; nothing for anything else, or when the pixels would take more than `MAX_BYTES`.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The width and height that a PNG or JPEG declares, without decoding it; 0 for anything else.
+    static std::pair<uint32_t, uint32_t> declaredSize(std::string_view bytes);
     static std::optional<Image> load(const std::string& file);
     /// As JPEG when the path ends in ".jpg" or ".jpeg", else as PNG.
     bool save(const std::string& path) const;

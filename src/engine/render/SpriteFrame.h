@@ -20,15 +20,16 @@ public:
     /// Of the whole picture, in points.
     Size size() const { return size_; }
     /// The part that is drawn, in points from the picture's bottom left.
-    const Rect& area() const { return area_; }
-    const Rect& uv() const { return uv_; }
+    Rect area() const;
+    const Rect& uv() const { return isWholeTexture_ ? texture_->usedPart() : uv_; }
 
 private:
     std::string name_;
     RefPtr<Texture> texture_;
     Size size_;
-    Rect area_;
+    Rect kept_;
     Rect uv_;
+    bool isWholeTexture_ = false;  // Its margins are then the texture's, known only once that has loaded.
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+#include <thread>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -9,21 +12,28 @@ namespace {
 
 size_t bytesHeld = 0;
 
-struct Coverage {
+}  // namespace
+
+/// Ready for the graphics card, with what of them shows.
+struct Texture::Pixels {
+    Image image;
     Rect usedPart;
     bool opaque = true;
 };
 
-/// Premultiplies the image in place, and tells what of it shows.
-Coverage premultiply(Image& image) {
-    Coverage coverage;
+struct Texture::Decoding {
+    std::future<Pixels> pixels;
+};
+
+Texture::Pixels Texture::premultiplied(Image image) {
+    bool opaque = true;
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         Color4* row = &image.at(0, y);
         int first = -1, last = -1;
         for (int x = 0; x < image.width(); ++x) {
             if (row[x].a != 255) {
-                coverage.opaque = false;
+                opaque = false;
                 row[x] = row[x].a == 0 ? Color4{} : row[x].premultiplied();
                 if (row[x].a == 0) continue;
             }
@@ -34,55 +44,78 @@ Coverage premultiply(Image& image) {
         left = std::min(left, first), right = std::max(right, last);
         top = std::min(top, y), bottom = y;
     }
-    if (right < 0) return coverage;
+    if (right < 0) return {std::move(image), {}, false};
 
     constexpr int FILTER_REACH = 2;
     const Vec2 pixels(image.width(), image.height());
     const Rect used = Rect::between(Vec2(left - FILTER_REACH, top - FILTER_REACH) / pixels,
                                     Vec2(right + 1 + FILTER_REACH, bottom + 1 + FILTER_REACH) / pixels);
-    coverage.usedPart = used.intersection({0, 0, 1, 1});
-    return coverage;
+    return {std::move(image), used.intersection({0, 0, 1, 1}), opaque};
 }
 
-}  // namespace
-
 Texture* Texture::create(Image image, Size size, const std::string& name) {
-    const Coverage coverage = premultiply(image);
-    auto* texture = make<Texture>();
-    texture->name_ = name;
-    texture->size_ = size == Size() ? Size(image.width(), image.height()) : size;
-    texture->usedPart_ = coverage.usedPart;
-    texture->opaque_ = coverage.opaque;
-    return texture->upload(image.width(), image.height(), image.bytes()) ? texture : nullptr;
+    Texture* texture = describe(image.width(), image.height(), size, name);
+    if (texture) texture->take(premultiplied(std::move(image)));
+    return texture;
+}
+
+Texture* Texture::createInBackground(std::string encoded, Size size, const std::string& name) {
+    const auto [width, height] = Image::declaredSize(encoded);
+    Texture* texture = describe(width, height, size, name);
+    if (!texture) return nullptr;
+    std::packaged_task decode(
+        [encoded = std::move(encoded)] { return premultiplied(Image::decode(encoded).value_or(Image())); });
+    texture->decoding_ = std::make_unique<Decoding>(Decoding{decode.get_future()});
+    std::thread(std::move(decode)).detach();
+    return texture;
 }
 
 Texture* Texture::createBlank(int pixelWidth, int pixelHeight, Size size) {
-    auto* texture = make<Texture>();
-    texture->size_ = size;
+    Texture* texture = describe(pixelWidth, pixelHeight, size, {});
+    if (!texture) return nullptr;
     texture->isDrawnInto_ = true;
-    return texture->upload(pixelWidth, pixelHeight, nullptr) ? texture : nullptr;
+    texture->upload(nullptr);
+    return texture;
 }
 
+Texture* Texture::describe(int pixelWidth, int pixelHeight, Size size, const std::string& name) {
+    const auto [shorter, longer] = std::minmax(pixelWidth, pixelHeight);
+    if (shorter <= 0 || longer > renderer().maxTextureSide()) return nullptr;
+    auto* texture = make<Texture>();
+    texture->name_ = name;
+    texture->size_ = size == Size() ? Size(pixelWidth, pixelHeight) : size;
+    texture->pixelWidth_ = pixelWidth;
+    texture->pixelHeight_ = pixelHeight;
+    bytesHeld += texture->bytes();
+    return texture;
+}
+
+Texture::Texture() = default;
+
 Texture::~Texture() {
-    if (handle_ == 0) return;
     bytesHeld -= bytes();
     glDeleteTextures(1, &handle_);
 }
 
-bool Texture::upload(int width, int height, const void* pixels) {
-    if (std::min(width, height) <= 0 || std::max(width, height) > renderer().maxTextureSide()) return false;
-    pixelWidth_ = width;
-    pixelHeight_ = height;
-    bytesHeld += bytes();
+Texture& Texture::ready() {
+    if (const auto decoding = std::move(decoding_)) take(decoding->pixels.get());
+    return *this;
+}
 
+void Texture::take(Pixels pixels) {
+    usedPart_ = pixels.usedPart;
+    opaque_ = pixels.opaque;
+    upload(pixels.image.bytes());
+}
+
+void Texture::upload(const void* pixels) {
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return true;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::prepareForShrinking() {
@@ -91,7 +124,7 @@ void Texture::prepareForShrinking() {
     hasMipmaps_ = true;
     bytesHeld += bytes();
 
-    glBindTexture(GL_TEXTURE_2D, handle_);
+    glBindTexture(GL_TEXTURE_2D, handle());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -11,8 +11,12 @@ class Texture : public Ref {
 public:
     /// Autoreleased; null for an image that is empty or too large for GL. An empty `size` means one pixel a point.
     static Texture* create(Image image, Size size = {}, const std::string& name = {});
+    /// From a PNG or JPEG that is known to be intact. It is decoded on another thread, and waited for only when it
+    /// is first drawn: a page's pictures load side by side, and those that do not show yet delay nothing.
+    static Texture* createInBackground(std::string encoded, Size size, const std::string& name);
     /// With undefined pixels, to be drawn into.
     static Texture* createBlank(int pixelWidth, int pixelHeight, Size size);
+    Texture();
     ~Texture() override;
 
     /// The file or cache key that it came from, if any.
@@ -23,18 +27,25 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     float pixelsPerPoint() const { return pixelWidth_ / size_.width; }
     /// The part outside which every pixel is transparent, in texture coordinates.
-    const Rect& usedPart() const { return usedPart_; }
-    bool isOpaque() const { return opaque_; }
+    const Rect& usedPart() { return ready().usedPart_; }
+    bool isOpaque() { return ready().opaque_; }
 
     /// Prepares smaller copies, without which a picture shown far below its size would shimmer.
     void prepareForShrinking();
-    unsigned handle() const { return handle_; }
+    unsigned handle() { return ready().handle_; }
 
     /// Held by all textures together.
     static size_t totalBytes();
 
 private:
-    bool upload(int width, int height, const void* pixels);
+    struct Pixels;
+    struct Decoding;
+
+    static Texture* describe(int pixelWidth, int pixelHeight, Size size, const std::string& name);
+    static Pixels premultiplied(Image image);
+    Texture& ready();
+    void take(Pixels pixels);
+    void upload(const void* pixels);
     size_t bytes() const;
 
     std::string name_;
@@ -46,6 +57,7 @@ private:
     bool isDrawnInto_ = false;
     bool hasMipmaps_ = false;
     unsigned handle_ = 0;
+    std::unique_ptr<Decoding> decoding_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <zlib.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -15,23 +17,30 @@ Json::Value readPictureIndex() {
     return index && index->isObject() ? *index : Json::Value();
 }
 
-/// Empty for a picture that the index does not list.
-Size sizeInPoints(const std::string& file) {
+Texture* loadFile(const std::string& file) {
     static const Json::Value index = readPictureIndex();
-    const Json::Value& size = index[file];
-    return {size[0].asFloat(), size[1].asFloat()};
+    auto bytes = files::read(file);
+    if (!bytes) return nullptr;
+
+    const Json::Value& entry = index[file];
+    const Size size(entry[0].asFloat(), entry[1].asFloat());
+    const bool isAsBuilt =
+        entry.isArray() && entry[2].asUInt() == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
+    if (isAsBuilt) return Texture::createInBackground(std::move(*bytes), size, file);
+    auto image = Image::decode(*bytes);
+    return image ? Texture::create(std::move(*image), size, file) : nullptr;
 }
 
 }  // namespace
 
 Texture* TextureCache::load(const std::string& file) {
     if (!find(file)) {
-        auto image = Image::load(file);
-        if (!image || !add(file, std::move(*image), sizeInPoints(file))) {
+        Texture* texture = loadFile(file);
+        if (!texture) {
             log::missingAsset(file);
             return nullptr;
         }
-        entries_[file].isFile = true;
+        entries_[file] = {texture, true};
     }
     Entry& entry = entries_[file];
     entry.lastAsked = ++requests_;

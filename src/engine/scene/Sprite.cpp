@@ -47,15 +47,17 @@ bool Sprite::initWithTexture(Texture* texture) {
 }
 
 void Sprite::draw(DrawList& list, const Transform& toWorld) {
-    if (!frame_) return;
+    const Color4 color = getDisplayedColor();
+    if (!frame_ || color.a == 0) return;
     // The picture fills the content box, also when that has been given another size.
     const Vec2 box = getContentSize().toVec2();
     const Vec2 stretch = box / frame_->size().toVec2();
-    Vec2 low = frame_->area().origin * stretch;
-    Vec2 high = frame_->area().at(1, 1) * stretch;
+    const Rect area = frame_->area();
+    Vec2 low = area.origin * stretch;
+    Vec2 high = area.at(1, 1) * stretch;
     if (flippedX_) low.x = box.x - low.x, high.x = box.x - high.x;
     if (flippedY_) low.y = box.y - low.y, high.y = box.y - high.y;
-    list.addQuad({frame_->texture(), blend_}, toWorld, Rect::between(low, high), frame_->uv(), getDisplayedColor());
+    list.addQuad({frame_->texture(), blend_}, toWorld, Rect::between(low, high), frame_->uv(), color);
 }
 
 SpriteBatch* SpriteBatch::create(const std::string& file) {
