@@ -6,28 +6,24 @@
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_Notifications.h"
 #include "KORVO/services/KORVO_UserDefault.h"
+#include "KORVO/services/PopupSchedule.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/common/GameManager.h"
 
 namespace {
 
-constexpr int MINUTES_A_DAY = 1440;
-constexpr int ACTIONS_BEFORE_POPUP_AFTER_RETURN = 2;
-constexpr int ACTIONS_BEFORE_POPUP_IN_ALL = 6;
-
 /// A new version starts the popups' countdowns afresh, so that nobody is asked to rate what they have hardly played.
 void noteVersion(int now) {
     const std::string version = KORVO_Bridge::sharedBridge()->getAppVersion();
     if (version == store().getString("LAST_VERSION_INSTALLED", "0.0")) return;
     store().setString("LAST_VERSION_INSTALLED", version);
-    store().setInt("TIME_LAST_POPUP", 0);
-    store().setInt("ID_NEXT_POPUP", 0);
-    store().setInt("MINUTES_NEXT_POPUP_VOTE", now + MINUTES_A_DAY);
-    store().setInt("MINUTES_NEXT_POPUP_PROMO", now + 3 * MINUTES_A_DAY);
-    store().setInt("ACTIONS_GAME_LEFT_SESSION", ACTIONS_BEFORE_POPUP_AFTER_RETURN);
-    store().setInt("ACTIONS_GAME_LEFT_TOTAL", ACTIONS_BEFORE_POPUP_IN_ALL);
-    store().setBool("ISVOTED", false);
+    store().setInt(popups::LAST_TIME, 0);
+    store().setInt(popups::NEXT_ID, 0);
+    store().setInt(popups::NEXT_VOTE_TIME, now + popups::DAY);
+    store().setInt(popups::NEXT_PROMO_TIME, now + 3 * popups::DAY);
+    popups::restartCountdowns();
+    store().setBool(popups::VOTED, false);
     store().flush();
 }
 
@@ -87,12 +83,12 @@ void AppDelegate::onEnterBackground() {
 
 void AppDelegate::onEnterForeground() {
     const int now = clock::minutes();
-    if (store().getInt("TIME_REMOTE_CONFIG", now) <= now - MINUTES_A_DAY) loadRemoteContent();
+    if (store().getInt("TIME_REMOTE_CONFIG", now) <= now - popups::DAY) loadRemoteContent();
     KORVO_Bridge::sharedBridge()->trackInstalledApps();
 
     stage().startLoop();
     audio().resumeAll();
-    store().setInt("ACTIONS_GAME_LEFT_SESSION", ACTIONS_BEFORE_POPUP_AFTER_RETURN);
+    store().setInt(popups::ACTIONS_LEFT_AFTER_RETURN, popups::ACTIONS_AFTER_RETURN);
     store().flush();
     notifications().post(NOTIFY_EnterForeground);
 }

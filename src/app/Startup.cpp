@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/KORVO_Crypto.h"
 #include "app/AppDelegate.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -14,6 +16,14 @@ namespace {
 
 constexpr const char* GAME_NAME = "Splotchly";
 
+/// The key's data centre becomes part of the host name, and every name under "localhost" is this machine.
+void sendNewsletterToStandIn(const std::string& server) {
+    buildSettings().newsletterScheme = "http";
+    buildSettings().newsletterHost = format("localhost:%d", leadingInteger(server.substr(server.rfind(':') + 1)));
+    buildSettings().newsletterListId = "families";
+    buildSettings().scrambledNewsletterKey = KORVO_Crypto::encryptDecrypt("pretend-newsletter");
+}
+
 bool startHost(const Options& options, Audience audience, std::string& error) {
     const std::optional<std::string> server = options.server.empty() ? startStandInServer() : options.server;
     if (!server) {
@@ -21,6 +31,7 @@ bool startHost(const Options& options, Audience audience, std::string& error) {
         return false;
     }
     buildSettings().contentServer = buildSettings().scriptServer = server->ends_with('/') ? *server : *server + '/';
+    if (options.server.empty()) sendNewsletterToStandIn(*server);
     return standInHost::start({.opensLinks = audience == Audience::Person, .checksJni = audience == Audience::Tool},
                               error);
 }

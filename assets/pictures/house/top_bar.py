@@ -4,6 +4,8 @@ from kit import *
 
 from .furniture import SHEET
 
+GEAR = union(rect(-7.5, -32, 15, 64, 5).rotate(angle, (0, 0)) for angle in (0, 45, 90, 135)) + circle(0, 0, 24)
+
 
 @picture("titolo_base_home.png", 768, 78, density=1.25, sheet=SHEET)
 def awning():
@@ -20,8 +22,7 @@ def logo():
 
 @picture("btn_cfg_home.png", 116, 104, sheet=SHEET)
 def settings():
-    teeth = union(rect(-7.5, -32, 15, 64, 5).rotate(angle, (0, 0)) for angle in (0, 45, 90, 135))
-    yield button(58, 53, 44, PLUM, teeth + circle(0, 0, 24))
+    yield button(58, 53, 44, PLUM, GEAR)
     yield fill(circle(58, 53, 9), darker(PLUM))
 
 

@@ -1,6 +1,7 @@
 #include "KORVO/pages/KORVO_PageLayer.h"
 
 #include "KORVO/pages/KORVO_GameManager.h"
+#include "KORVO/pages/KORVO_PopupManager.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Bridge.h"
@@ -46,6 +47,7 @@ bool KORVO_PageLayer::init() {
     notifications().addObserver(this, NOTIFY_EnterBackground, &KORVO_PageLayer::onEnterBackground);
     notifications().addObserver(this, NOTIFY_EnterForeground, &KORVO_PageLayer::onEnterForeground);
     refreshRemotePictures();
+    if (countsAsGameAction_) KORVO_PopupManager::sharedInstance()->actionEvent();
     return true;
 }
 

@@ -39,6 +39,14 @@ public:
     virtual void onBtnBackClick(Ref* sender);
     virtual void openPellwickAppSite();
 
+    /// False when no banner is due, or its picture is not there.
+    bool showPopupPromoBanner();
+    void showPopupVote();
+    virtual void voteAppOnStore(Ref* sender);
+    /// The rating panel has left: sets the time of the next.
+    virtual void closePopupVote(Ref* sender);
+    virtual void showInfoLayer();
+
     bool getEnablePageLayerAnimationOnEnter() const { return enablePageLayerAnimationOnEnter_; }
     void setEnablePageLayerAnimationOnEnter(bool curtain) { enablePageLayerAnimationOnEnter_ = curtain; }
     /// When set, it is for the page to turn the dispatcher and its back key on after its entry.

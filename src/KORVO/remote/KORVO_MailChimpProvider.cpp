@@ -129,7 +129,8 @@ void KORVO_MailChimpProvider::onHttpRequestCompleted(HttpClient*, const HttpResp
 }
 
 bool KORVO_MailChimpProvider::send(const Endpoint& endpoint, std::vector<std::string> params, const std::string& body) {
-    const auto url = buildUrl("https://{0}." + buildSettings().newsletterHost + endpoint.path, apiKey_, params);
+    const std::string service = buildSettings().newsletterScheme + "://{0}." + buildSettings().newsletterHost;
+    const auto url = buildUrl(service + endpoint.path, apiKey_, params);
     if (url) sendRequest(*url, endpoint.method, body, endpoint.tag);
     return url.has_value();
 }

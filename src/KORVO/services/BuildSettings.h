@@ -17,6 +17,8 @@ struct BuildSettings {
     std::string scrambledNewsletterKey;
     std::string newsletterListId;
     std::string newsletterHost;
+    /// Only the stand-in server, on this machine and with a made-up key, is spoken to without TLS.
+    std::string newsletterScheme = "https";
 
     std::string webSite;
     std::string webSiteLabel;

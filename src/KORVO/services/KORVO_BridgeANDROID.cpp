@@ -5,6 +5,7 @@
 #include "KORVO/services/KORVO_Analytics.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_NotifyResponse.h"
+#include "KORVO/services/PopupSchedule.h"
 #include "engine/core/RefString.h"
 
 using namespace engine;
@@ -90,9 +91,8 @@ bool KORVO_BridgeANDROID::isAppInstalled(const std::string& appId) {
 }
 
 bool KORVO_BridgeANDROID::requestReview() {
-    if (store().getBool("ISVOTED") || !JniHelpers::jniCommonVoidCall("startReviewManager", ACTIVITY)) return false;
-    store().setInt("ACTIONS_GAME_LEFT_TOTAL", 6);
-    store().setInt("ACTIONS_GAME_LEFT_SESSION", 2);
+    if (store().getBool(popups::VOTED) || !JniHelpers::jniCommonVoidCall("startReviewManager", ACTIVITY)) return false;
+    popups::restartCountdowns();
     store().flush();
     return true;
 }

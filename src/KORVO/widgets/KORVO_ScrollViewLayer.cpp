@@ -146,7 +146,9 @@ bool KORVO_ScrollViewLayer::onTouchBegan(const Touch& touch) {
 }
 
 void KORVO_ScrollViewLayer::onTouchMoved(const Touch& touch) {
-    if (ignores(touch) || touchExit_ || held_) return;
+    if (ignores(touch)) return;
+    if (glm::distance(touch.location, startPoint_) > SCROLL_THRESHOLD * length()) dragged_ = true;
+    if (touchExit_ || held_) return;
     currentPoint_ = touch.location;
     if ((directionLock_ || dragoutSelector_) && goesAcross(currentPoint_ - lastPoint_)) {
         touchExit_ = true;
@@ -181,6 +183,7 @@ void KORVO_ScrollViewLayer::disarmGate() {
 }
 
 void KORVO_ScrollViewLayer::forgetTouch() {
+    dragged_ = false;
     touchExit_ = true;
     dropSelection();
 }

@@ -44,6 +44,9 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
+    /// The finger that is down has moved too far, in any direction, for a tap.
+    bool isBeingDragged() const { return dragged_; }
+
     std::vector<KORVO_ScrollTouchObject*> getImages() const { return {images_.begin(), images_.end()}; }
     void setImages(const std::vector<KORVO_ScrollTouchObject*>& items) { images_.assign(items.begin(), items.end()); }
     /// How many items must fit in the length; 0 for no limit.
@@ -76,6 +79,7 @@ private:
     int numeroOggetti_ = 0;
     float percObjMaxHeight_ = 0;
     float margin_ = 0.1f;
+    bool dragged_ = false;
     bool directionLock_ = false;
     bool enableMultitouch_ = false;
 };

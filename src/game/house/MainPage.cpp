@@ -1,5 +1,8 @@
 #include "game/house/MainPage.h"
 
+#include "KORVO/pages/KORVO_PopupManager.h"
+#include "KORVO/panels/KORVO_InfoLayer.h"
+#include "KORVO/panels/KORVO_Plus_Settings_Panel.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
@@ -245,12 +248,10 @@ void MainPage::start() {
         logo_->setOpacity(0);
         logo_->runAction(fadeIn(ZOOM_FADE_SECONDS));
     } else {
-        showDuePopup();
+        KORVO_PopupManager::sharedInstance()->chooseAndShowPopup();
     }
     game().setMainPageCreated(true);
 }
-
-void MainPage::showDuePopup() {}
 
 void MainPage::titleEnter() {
     slideTopBar(DOWN);
@@ -316,7 +317,15 @@ Sprite* MainPage::addClosedHouse() {
     return addHousePicture(this, "home2");
 }
 
-void MainPage::infoButtonClick(Ref*) {}
+void MainPage::infoButtonClick(Ref*) {
+    if (store().getBool("PELLWICK_PLUS_UI_ENABLED", true))
+        return addChild(KORVO_Plus_Settings_Panel::create(), POPUP_Z);
+    if (getChildByTag(KORVO_InfoLayer::TAG)) return;
+    showInfoLayer();
+    if (auto* info = static_cast<KORVO_InfoLayer*>(getChildByTag(KORVO_InfoLayer::TAG))) {
+        info->setSelectorMoreGamesChanged(this, &MainPage::onMoreGamesSettingsChanged);
+    }
+}
 
 void MainPage::otherGamesButtonClick(Ref*) {
     KORVO_Bridge::sharedBridge()->trackEvent("Store", "MainPage", "Click", 0);

@@ -51,7 +51,6 @@ private:
     void refreshTutorial();
     void livenUp();
     void start();
-    void showDuePopup();
     void titleEnter();
     void titleExit();
     void slideTopBar(float direction);

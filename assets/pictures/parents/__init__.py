@@ -1,0 +1,1 @@
+"""The screens for parents: the settings and info panels, and the popups."""

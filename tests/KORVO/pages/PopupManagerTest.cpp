@@ -1,0 +1,77 @@
+#include "KORVO/pages/KORVO_PopupManager.h"
+
+#include "KORVO/pages/KORVO_PageLayer.h"
+#include "KORVO/remote/KORVO_AdvManager.h"
+#include "KORVO/services/PopupSchedule.h"
+#include "engine/platform/Files.h"
+#include "support/WidgetTest.h"
+
+namespace {
+
+using namespace popups;
+
+class PopupManagerTest : public WidgetTest {
+protected:
+    using Changes = std::map<std::string, std::string>;
+
+    static std::string inMinutes(int minutes) { return std::to_string(clock::minutes() + minutes); }
+
+    static void offerBanner(int repeatHours, const std::string& picture) {
+        KORVO_Banner banner(1, "whale", "a.png", "a.png", "market://whale", "", "", repeatHours, 0, 0);
+        banner.setFileName(format("banner%zu.png", picture.size()));
+        files::write(files::writableDirectory() + banner.getFileName(), picture);
+        KORVO_AdvManager::sharedInstance()->setCurrentBanner(&banner);
+    }
+
+    /// What a return to a new page shows when everything is due, but for `changes`.
+    std::string popupWith(const Changes& changes) {
+        scene()->removeAllChildren();
+        add(makeAndInit<KORVO_PageLayer>());
+        for (const char* key :
+             {ACTIONS_LEFT_AFTER_RETURN, ACTIONS_LEFT_IN_ALL, LAST_TIME, NEXT_PROMO_TIME, NEXT_VOTE_TIME}) {
+            store().setInt(key, 0);
+        }
+        for (const char* key : {"BANNER_DISABLED", "BANNER_CLICKED", "BANNER_SHOWED"}) store().setBool(key, false);
+        for (const auto& [key, value] : changes) store().setString(key, value);
+        KORVO_PopupManager::sharedInstance()->chooseAndShowPopup();
+        return Player::panels().empty() ? "" : Player::panels().back();
+    }
+
+    static constexpr char PROMO[] = "KORVO_PromoBox";
+    static constexpr char VOTE[] = "KORVO_VotePopup";
+    const std::string picture = files::read("btnok.png").value();
+};
+
+TEST_F(PopupManagerTest, ChoosesByTheCountdownsTheTimesAndTheBannersState) {
+    offerBanner(0, picture);
+    const std::pair<Changes, const char*> cases[] = {
+        {{{ACTIONS_LEFT_IN_ALL, "-3"}}, PROMO},
+        {{{ACTIONS_LEFT_IN_ALL, "1"}}, ""},
+        {{{ACTIONS_LEFT_AFTER_RETURN, "1"}}, ""},
+        {{{LAST_TIME, inMinutes(-1440)}}, ""},
+        {{{LAST_TIME, inMinutes(-1441)}}, PROMO},
+        {{{NEXT_PROMO_TIME, inMinutes(1)}}, VOTE},
+        {{{"BANNER_SHOWED", "true"}}, VOTE},
+        {{{"BANNER_CLICKED", "true"}}, VOTE},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME, inMinutes(0)}}, VOTE},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME, inMinutes(1)}}, ""},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_ID, "1"}}, ""},
+        {{{"BANNER_DISABLED", "true"}}, VOTE},
+    };
+    for (const auto& [changes, popup] : cases) EXPECT_EQ(popupWith(changes), popup) << testing::PrintToString(changes);
+}
+
+TEST_F(PopupManagerTest, EachPopupSetsItsNextTime) {
+    offerBanner(3, picture);
+    EXPECT_EQ(popupWith({{"BANNER_SHOWED", "true"}}), PROMO);
+    EXPECT_EQ(store().text(NEXT_PROMO_TIME), inMinutes(180));
+    EXPECT_EQ(store().text(LAST_TIME), inMinutes(0));
+
+    offerBanner(3, "not a picture");
+    EXPECT_EQ(popupWith({{VOTED, "true"}}), VOTE);
+    EXPECT_FALSE(store().getBool("BANNER_SHOWED"));
+    scene()->removeAllChildren();
+    EXPECT_EQ(store().text(NEXT_VOTE_TIME), inMinutes(40320));
+}
+
+}  // namespace
