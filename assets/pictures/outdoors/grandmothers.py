@@ -1,11 +1,11 @@
-"""The two grandmothers who stroll through the mud fight, from right to left. Mud lands at (127, 144) of their box."""
+"""The two grandmothers who stroll through the mud fight, from right to left. Mud lands at (127, 154) of their box."""
 
 from kit import *
 from pictures.child import GIRL, face
 
 from .mud_fighters import BUSH_ANIMATIONS
 
-SIZE = (240, 360)
+SIZE = (240, 385)
 FLOOR = 326
 SILVER = "#E6E2F0"
 LINE = 3.5

@@ -17,7 +17,7 @@ GROUND_DENSITY = 0.8
 picture("sky_war_zoom.png", *STRETCHED, density=0.4)(sky)
 
 
-@picture("colline_war_zoom.png", 880, 1160, density=0.6)
+@picture("colline_war_zoom.png", 880, 1160, density=0.5)
 def hills():
     """The house stands between x = 100 and x = 350, where there is nothing but its lawn."""
     yield fill(hill([(400, 240), (540, 196), (680, 206), (800, 168), (890, 176)], 500), FAR_HILL)

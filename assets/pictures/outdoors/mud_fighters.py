@@ -69,7 +69,7 @@ MOVES = READY, WIND_UP, RELEASE, GLEE, STARTLED, SPLATTERED
 
 for kind, (who, hat, size, *placement) in enumerate(HIDING, 1):
     for number, move in enumerate(MOVES, 1):
-        @picture(f"b{kind}_{number}.png", *size, density=0.7 if size[0] > 300 else 1.15, sheet="war_bimbi.plist", args=[who, hat, move, *placement])
+        @picture(f"b{kind}_{number}.png", *size, density=0.65 if size[0] > 300 else 1, sheet="war_bimbi.plist", args=[who, hat, move, *placement])
         def hiding_child(who, hat, move, at, scale, mirror, lean):
             if lean is None:
                 return group(clip(rect(-300, -50, 600, 600), fighter(who, hat, move)), at=at, scale=scale, mirror=mirror)
