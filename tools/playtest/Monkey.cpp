@@ -135,7 +135,7 @@ void Monkey::watchFrame() {
     player.runtime().fillDrawList();
 
     const double now = player.secondsPlayed();
-    if (const auto missing = log::missingAssets(); !missing.empty()) throw ScriptError(1, missing[0] + " is missing");
+    requireNothingMissing();
     if (dispatcher().isDelivering()) inputLastOn_ = now;
     if (now - inputLastOn_ > MAX_SECONDS_WITHOUT_INPUT) throw ScriptError(1, "input stays off on " + Player::page());
     watchLoops(std::exchange(scene_, stage().runningScene()).get() != stage().runningScene());

@@ -305,3 +305,8 @@ void Script::restart() {
     appendOptions(command, game_.options(), game_.seed());
     if (const int status = runProgram(command)) throw ScriptError(status, "failed after the restart");
 }
+
+void requireNothingMissing() {
+    if (const auto missing = engine::log::missingAssets(); !missing.empty())
+        throw ScriptError(1, missing[0] + " is missing");
+}

@@ -12,6 +12,9 @@ struct ScriptError : std::runtime_error {
     int status;
 };
 
+/// Throws a `ScriptError` naming the first picture, sound or file that was asked for and could not be loaded.
+void requireNothingMissing();
+
 /// The language of play scripts, which docs/playtest.md describes.
 class Script {
 public:
