@@ -10,6 +10,8 @@ GAME_PACKAGES=(
     fonts-cabin fonts-quicksand fonts-dosis fonts-wqy-microhei
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format)
+# Neither command needs these: they are for trying the real window by hand on a virtual display, with a scripted mouse.
+WINDOW_TRY_PACKAGES=(xvfb xdotool x11-apps)
 
 install_missing() {
     local missing=() package as_root=()
