@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "KORVO/panels/KORVO_Plus_Store_Panel_Detail.h"
-#include "KORVO/panels/StorePlusLook.h"
+#include "KORVO/panels/StorePlusPage.h"
 #include "KORVO/remote/CachedFiles.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
 #include "KORVO/services/KORVO_Bridge.h"
@@ -65,16 +65,10 @@ Panel::~KORVO_Plus_Store_Panel() {
 }
 
 bool Panel::init() {
-    if (!KORVO_PanelLayer::init()) return false;
+    if (!initPage()) return false;
     notifications().addObserver(this, NOTIFY_DeepLink_Open, &Panel::onDeepLinkOpen);
     setTag(TAG);
     setTurnDownVolume(true);
-    const storePlus::Backdrop backdrop = storePlus::makeBackdrop();
-    if (!backdrop.background) return false;
-    background_ = backdrop.background;
-    content_ = backdrop.content;
-    size_ = content_->getContentSize();
-    setPanelNode(background_);
 
     readCatalogue();
     list_ = KORVO_ScrollViewLayer::create({{0, 0}, size_}, ScrollView::Direction::Vertical);
@@ -84,7 +78,6 @@ bool Panel::init() {
     reportMissingPictures();
     addLogo();
     list_->aggiornaContentSize(top_);
-    if (auto* close = storePlus::addCloseButton(content_)) close->setSelectorRelease(this, &Panel::onBtnCloseClick);
 
     list_->scrollToTop();
     KORVO_Bridge::sharedBridge()->trackScreen("StorePlus Panel");

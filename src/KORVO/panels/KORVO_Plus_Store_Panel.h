@@ -2,18 +2,17 @@
 
 #include <memory>
 
-#include "KORVO/widgets/KORVO_PanelLayer.h"
+#include "KORVO/panels/StorePlusPage.h"
 
 class KORVO_Plus_Store_Config;
 class KORVO_ScrollTouchObject;
 class KORVO_ScrollViewLayer;
-class StorePlusApp;
 class StorePlusSection;
 
 /// The catalogue of the maker's other apps: a row for each section, under the maker's logo. Plain rows scroll, loop
 /// rows turn as carousels. A tapped app opens its detail page, when all its pictures have come, or else its store page:
 /// through the parental gate, unless the app is installed or the gate has been passed while the panel is open.
-class KORVO_Plus_Store_Panel : public KORVO_PanelLayer {
+class KORVO_Plus_Store_Panel : public StorePlusPage {
 public:
     static constexpr int TAG = 8249;
     static constexpr int Z_ORDER = 103;
@@ -51,14 +50,11 @@ private:
     float margin() const { return 0.02f * size_.width; }
     float gap() const { return 0.02f * size_.height; }
 
-    Sprite* background_ = nullptr;
-    Node* content_ = nullptr;
     KORVO_ScrollViewLayer* list_ = nullptr;
     WeakPtr<Node> pendingItem_;
     std::unique_ptr<KORVO_Plus_Store_Config> catalogue_;
     bool packaged_ = false;
     bool gatePassed_ = false;
-    Size size_;
     /// The height of the list's content so far, built from the bottom up.
     float top_ = 0;
     int missingPictures_ = 0;

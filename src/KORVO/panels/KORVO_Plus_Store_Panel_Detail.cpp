@@ -1,6 +1,6 @@
 #include "KORVO/panels/KORVO_Plus_Store_Panel_Detail.h"
 
-#include "KORVO/panels/StorePlusLook.h"
+#include "KORVO/panels/StorePlusPage.h"
 #include "KORVO/remote/CachedFiles.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
@@ -20,6 +20,8 @@ constexpr Color3 TEXT_COLOR{74, 53, 72};
 constexpr Color3 WHITE_TEXT{255, 255, 255};
 /// The tags' line may take this share of the window's width; a longer one is made smaller.
 constexpr float WIDEST_TAG_LINE = 0.94f;
+/// What the tags' column leaves free at the window's right edge, as a share of its width.
+constexpr float SIDE_MARGIN = 0.03f;
 
 std::string downloadedPicture(const StorePlusApp& app, const std::string& type) {
     const auto found = app.assets.find(type);
@@ -40,18 +42,7 @@ float Detail::gap() const {
 }
 
 bool Detail::init() {
-    if (!KORVO_PanelLayer::init()) return false;
-    const storePlus::Backdrop backdrop = storePlus::makeBackdrop();
-    if (!backdrop.background) return false;
-    background_ = backdrop.background;
-    content_ = backdrop.content;
-    size_ = content_->getContentSize();
-    setPanelNode(background_);
-    if (auto* close = storePlus::addCloseButton(content_)) {
-        close->setSelectorRelease(this, &Detail::onBtnCloseClick);
-        closeButton_ = close->getBoundingBox();
-    }
-
+    if (!initPage()) return false;
     Sprite* banner = addBanner();
     if (!banner) return false;
     const Rect bannerBox = banner->getBoundingBox();
@@ -131,54 +122,63 @@ bool Detail::addIcon(const Rect& banner, const Rect& button) {
 }
 
 void Detail::addTags(const Rect& icon) {
+    const bool inLine = isLandscape();
+    const float left = icon.maxX() + 0.05f * size_.width;
     std::vector<Node*> tags;
     for (const std::string& key : app_->tags) tags.push_back(makeTag(key));
     if (tags.empty()) return;
+    // Long texts make the column smaller rather than wrap, so that it stays beside the icon.
+    if (!inLine) {
+        float scale = 1;
+        for (const Node* tag : tags)
+            scale = std::min(scale, ((1 - SIDE_MARGIN) * size_.width - left) / tag->getContentSize().width);
+        for (Node* tag : tags) tag->setScale(scale);
+    }
 
-    Node* block = Node::create();
-    float extent = 0;
+    const float space = inLine ? 0.1f * size_.width : 0.01f * size_.height;
+    const auto along = [inLine](const Node* tag) {
+        return inLine ? tag->getBoundingBox().size.width : tag->getBoundingBox().size.height;
+    };
+    const auto across = [inLine](const Node* tag) {
+        return inLine ? tag->getBoundingBox().size.height : tag->getBoundingBox().size.width;
+    };
+    float length = -space;
     float breadth = 0;
+    for (const Node* tag : tags) {
+        length += space + along(tag);
+        breadth = std::max(breadth, across(tag));
+    }
+    // A line runs from the left, a column from the top.
+    Node* block = Node::create();
+    float done = 0;
     for (Node* tag : tags) {
-        const Size size = tag->getContentSize();
-        if (extent > 0) extent += isLandscape() ? 0.1f * size_.width : 0.01f * size_.height;
-        if (isLandscape()) {
-            tag->setPosition(extent, 0);
-            extent += size.width;
-            breadth = std::max(breadth, size.height);
-        } else {
-            tag->setPosition(0, -extent - size.height);
-            extent += size.height;
-            breadth = std::max(breadth, size.width);
-        }
+        tag->setPosition(inLine ? Vec2(done, 0) : Vec2(0, length - done - along(tag)));
+        done += along(tag) + space;
         block->addChild(tag);
     }
     content_->addChild(block);
-    if (isLandscape()) {
-        block->setContentSize({extent, breadth});
-        block->setScale(std::min(1.0f, WIDEST_TAG_LINE * size_.width / extent));
+    if (inLine) {
+        block->setContentSize({length, breadth});
+        block->setScale(std::min(1.0f, WIDEST_TAG_LINE * size_.width / length));
         block->setAnchorPoint({0.5f, 0});
         block->setPosition(size_.width / 2, gap());
     } else {
-        // The column starts at the block's top, which stands level with the middle of the icon less half the column.
-        for (Node* tag : tags) tag->setPositionY(tag->getPositionY() + extent);
-        block->setContentSize({breadth, extent});
+        block->setContentSize({breadth, length});
         block->setAnchorPoint({0, 0.5f});
-        block->setPosition(icon.maxX() + 0.05f * size_.width, icon.midY());
+        block->setPosition(left, icon.midY());
     }
 }
 
 /// A star and the tag's text beside it.
 Node* Detail::makeTag(const std::string& key) const {
     Node* tag = Node::create();
-    const float room = isLandscape() ? 0 : 0.55f * size_.width;
-    auto* text = KORVO_LabelTTF::create(KORVO_LocalizedStringOnline(key), FONT_TREBUCHET, TAG_SIZE, false, {room, 0},
-                                        TextHAlign::Left);
+    auto* text = KORVO_LabelTTF::create(KORVO_LocalizedStringOnline(key), FONT_TREBUCHET, TAG_SIZE, false);
     if (!text) return tag;
     text->setColor(TEXT_COLOR);
     const Size textSize = text->getContentSize();
     float x = 0;
     if (Sprite* star = Sprite::create("StorePlus_icona_star.png")) {
-        scaleToHeight(star, textSize.height / std::max<size_t>(1, text->getLines().size()));
+        scaleToHeight(star, textSize.height);
         star->setAnchorPoint({0, 0.5f});
         star->setPosition(0, textSize.height / 2);
         tag->addChild(star);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "KORVO/widgets/KORVO_PanelLayer.h"
+#include "KORVO/panels/StorePlusPage.h"
 
 class StorePlusApp;
 
 /// One app of the catalogue, large: its banner, its description, a button to its store page and its features. The store
 /// page opens through the parental gate, unless the app is installed or the gate has been passed already.
-class KORVO_Plus_Store_Panel_Detail : public KORVO_PanelLayer {
+class KORVO_Plus_Store_Panel_Detail : public StorePlusPage {
 public:
     /// The app must outlive the page. Null when its downloaded pictures do not load.
     static KORVO_Plus_Store_Panel_Detail* create(const StorePlusApp* app, bool gatePassed);
@@ -31,8 +31,4 @@ private:
 
     const StorePlusApp* app_ = nullptr;
     bool gatePassed_ = false;
-    Sprite* background_ = nullptr;
-    Node* content_ = nullptr;
-    Size size_;
-    Rect closeButton_;
 };

@@ -1,4 +1,4 @@
-#include "KORVO/panels/StorePlusLook.h"
+#include "KORVO/panels/StorePlusPage.h"
 
 #include "KORVO/remote/CachedFiles.h"
 #include "KORVO/services/KORVO_Bridge.h"
@@ -26,32 +26,34 @@ Rect middleCut(Size picture, Size window) {
 }
 
 }  // namespace
+}  // namespace storePlus
 
-Backdrop makeBackdrop() {
+bool StorePlusPage::initPage() {
+    if (!KORVO_PanelLayer::init()) return false;
     const char* file = isLandscape() ? "StorePlus_background_landscape.jpg" : "StorePlus_background_portrait.png";
     const Sprite* whole = Sprite::create(file);
-    if (!whole) return {};
-    const Size window = stage().windowSize();
-    Sprite* background = Sprite::create(file, middleCut(whole->getContentSize(), window));
-    scaleToWidth(background, window.width);
+    if (!whole) return false;
+    size_ = stage().windowSize();
+    background_ = Sprite::create(file, storePlus::middleCut(whole->getContentSize(), size_));
+    scaleToWidth(background_, size_.width);
+    setPanelNode(background_);
 
-    Node* content = Node::create();
-    content->setContentSize(window);
-    content->setScale(1 / background->getScale());
-    background->addChild(content);
-    return {background, content};
+    content_ = Node::create();
+    content_->setContentSize(size_);
+    content_->setScale(1 / background_->getScale());
+    background_->addChild(content_);
+
+    auto* close = KORVO_Button::create("StorePlus_btn_close.png");
+    if (!close) return true;
+    scaleToWidth(close, storePlus::CLOSE_BUTTON_SHARE * (isLandscape() ? size_.height : size_.width));
+    close->setPosition(storePlus::CLOSE_BUTTON_CORNER * size_.toVec2() - close->getBoundingBox().size.toVec2() / 2.0f);
+    close->setSelectorRelease(this, &StorePlusPage::onBtnCloseClick);
+    content_->addChild(close, storePlus::CLOSE_BUTTON_Z);
+    closeButton_ = close->getBoundingBox();
+    return true;
 }
 
-KORVO_Button* addCloseButton(Node* content) {
-    auto* button = KORVO_Button::create("StorePlus_btn_close.png");
-    if (!button) return nullptr;
-    const Size window = content->getContentSize();
-    scaleToWidth(button, CLOSE_BUTTON_SHARE * (isLandscape() ? window.height : window.width));
-    const Vec2 half = button->getBoundingBox().size.toVec2() / 2.0f;
-    button->setPosition(CLOSE_BUTTON_CORNER * window.toVec2() - half);
-    content->addChild(button, CLOSE_BUTTON_Z);
-    return button;
-}
+namespace storePlus {
 
 std::string picturePath(const std::string& address, bool packaged) {
     return packaged ? address : cachedFiles::picturePath(address);

@@ -2,26 +2,26 @@
 
 #include <string>
 
-#include "KORVO/Engine.h"
+#include "KORVO/widgets/KORVO_PanelLayer.h"
 
-class KORVO_Button;
-class KORVO_PanelLayer;
 class StorePlusApp;
 
-/// What the catalogue of the maker's other apps and its detail page share.
-namespace storePlus {
+/// What the catalogue of the maker's other apps and its detail page share: a background that fills the window, cut to
+/// its shape from the middle of its picture, and the close button.
+class StorePlusPage : public KORVO_PanelLayer {
+protected:
+    /// False when the background's picture does not load.
+    bool initPage();
 
-struct Backdrop {
-    /// Fills the window, cut to the window's shape from the middle of its picture.
-    Sprite* background = nullptr;
+    Sprite* background_ = nullptr;
     /// The background's child for everything else, in the window's points.
-    Node* content = nullptr;
+    Node* content_ = nullptr;
+    /// The window's.
+    Size size_;
+    Rect closeButton_;
 };
-/// Both null when the picture does not load.
-Backdrop makeBackdrop();
 
-/// The close button at the upper right corner of a node of the window's size.
-KORVO_Button* addCloseButton(Node* content);
+namespace storePlus {
 
 /// Where a picture of the catalogue is: among the packaged files, or among the downloaded ones.
 std::string picturePath(const std::string& address, bool packaged);
