@@ -1,6 +1,7 @@
 #include "KORVO/widgets/KORVO_SwipeScroll.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "KORVO/services/KORVO_Bridge.h"
 #include "engine/ui/SwipeRecogniser.h"
