@@ -292,7 +292,9 @@ def card(app, width, height):
     yield stroke(frame, edge(app.sky), 1.8 * rim), clip(frame, banner(app, width, height))
 
 
-PICTURE_TYPES = ("roundIcon", "bannerLandscape", "bannerPortrait")
+# How each type of the catalogue's pictures is drawn, and its size in points: one number for a square.
+DRAWINGS = {"roundIcon": (icon, (256,)), "bannerLandscape": (card, (720, 400)), "bannerPortrait": (card, (300, 420))}
+PICTURE_TYPES = tuple(DRAWINGS)
 TAGS = ("tag_no_reading", "tag_offline", "tag_ages")
 
 

@@ -4,40 +4,35 @@ The server puts its own address in the place of {server}, and the build's banner
 """
 
 import io
+import re
 import zipfile
 from functools import partial
+from pathlib import Path
+from xml.sax.saxutils import escape
 
 from kit import *
-from pictures.apps import APPS, card, catalogue, icon, older_store, xml
+from pictures.apps import APPS, DRAWINGS, TAGS, card, catalogue, icon, older_store, xml
 
 CHECK = 1
 ADVERTISED = APPS[:4]
 PROMOTED = APPS[2]
 LANGUAGES = ("en", "it", "fr", "de", "es", "pt-BR", "ru", "ja", "ko", "zh")
 
-# English and Italian; the sample's other languages get the English text.
-TEXTS = {
-    "tag_no_reading": ("No reading needed", "Non serve leggere"),
-    "tag_offline": ("Plays offline", "Si gioca offline"),
-    "tag_ages": ("Ages 2 to 6", "Dai 2 ai 6 anni"),
-}
-DESCRIPTIONS = {
-    "bakery": ("Stir, bake and sprinkle with Bramble the bear.", "Mescola, inforna e decora con l'orso Bramble."),
-    "moon": ("Build a rocket and visit the giggling planets.", "Costruisci un razzo e visita i pianeti ridarelli."),
-    "bay": ("Dive with a little whale and find her friends.", "Tuffati con una balenottera e trova i suoi amici."),
-    "valley": ("Lay the track, load the wagons and toot!", "Posa i binari, carica i vagoni e... ciuf ciuf!"),
-    "pond": ("Every lily pad is a note. Start a frog band!", "Ogni ninfea è una nota. Suona con le rane!"),
-    "dabble": ("Mix colours and paint with paws and tail.", "Mescola i colori e dipingi con zampe e coda."),
-    "snoozle": ("Tuck the woodland animals in, one by one.", "Metti a nanna gli animali del bosco, uno per uno."),
-    "patch": ("Sow, water and pick a garden full of snacks.", "Semina, annaffia e raccogli un orto di merende."),
-}
+# The spreadsheet holds the game's own texts for the catalogue's tags and descriptions, and one that only it holds.
+STRINGS = Path(__file__).parents[1] / "strings"
+ONLINE_ONLY = {"sample_online_only": "From the content server"}
+
+
+def texts_of(language):
+    """The entries of the game's string table of that language."""
+    lines = (STRINGS / f"Localized_{language.split('-')[0]}").read_text(encoding="utf-8").splitlines()
+    return dict(entry.groups() for line in lines if (entry := re.fullmatch(r'"(.*)" = "(.*)";', line)))
+
 
 # A downloaded picture has one pixel a point, so an ad is as large as the main page's placeholder.
 PICTURES = {
     "ad": (partial(icon, rounding=0.1), (128,), ADVERTISED),
-    "roundIcon": (icon, (256,), APPS),
-    "bannerLandscape": (card, (720, 400), APPS),
-    "bannerPortrait": (card, (300, 420), APPS),
+    **{kind: (draw, size, APPS) for kind, (draw, size) in DRAWINGS.items()},
     "promoLandscape": (card, (960, 640), [PROMOTED]),
     "promoPortrait": (card, (640, 900), [PROMOTED]),
 }
@@ -80,10 +75,11 @@ def promo_banners():
     return xml("listBannerRoot", dict(check=CHECK, arrayBanner=[("bannerItem", item)]))
 
 
-def table(name, texts):
-    rows = [("key", *LANGUAGES)]
-    rows += [(key, english, italian, *[english] * (len(LANGUAGES) - 2)) for key, (english, italian) in texts.items()]
-    cells = ["".join(f"<table:table-cell><text:p>{cell}</text:p></table:table-cell>" for cell in row) for row in rows]
+def table(name, keys):
+    """A sheet with a row for each key, and its text in each language."""
+    tables = {language: texts_of(language) | ONLINE_ONLY for language in LANGUAGES}
+    rows = [("key", *LANGUAGES)] + [(key, *[tables[language][key] for language in LANGUAGES]) for key in keys]
+    cells = ["".join(f"<table:table-cell><text:p>{escape(cell)}</text:p></table:table-cell>" for cell in row) for row in rows]
     return f'<table:table table:name="{name}">' + "".join(f"<table:table-row>{row}</table:table-row>" for row in cells) + "</table:table>"
 
 
@@ -91,10 +87,10 @@ def table(name, texts):
 def spreadsheet():
     media_type, prefix = "application/vnd.oasis.opendocument.spreadsheet", "urn:oasis:names:tc:opendocument:xmlns"
     namespaces = " ".join(f'xmlns:{name}="{prefix}:{name}:1.0"' for name in ("office", "table", "text"))
-    texts = TEXTS | {f"{app.package}_descr": DESCRIPTIONS[app.key] for app in APPS}
+    keys = [*TAGS, *ONLINE_ONLY, *(f"{app.package}_descr" for app in APPS)]
     members = {
-        "content.xml": f'<office:document-content {namespaces}><office:body><office:spreadsheet>{table("App Descriptions", texts)}'
-                       f'{table("FAQ Descriptions", {})}</office:spreadsheet></office:body></office:document-content>',
+        "content.xml": f'<office:document-content {namespaces}><office:body><office:spreadsheet>{table("App Descriptions", keys)}'
+                       f'{table("FAQ Descriptions", [])}</office:spreadsheet></office:body></office:document-content>',
         "META-INF/manifest.xml": f'<m:manifest xmlns:m="{prefix}:manifest:1.0"><m:file-entry m:full-path="/" m:media-type="{media_type}"/>'
                                  '<m:file-entry m:full-path="content.xml" m:media-type="text/xml"/></m:manifest>',
     }

@@ -45,6 +45,16 @@ protected:
     static Vec2 placeOf(const std::string& picture) { return Player::findPicture(picture).value().box.centre(); }
     void tap(const std::string& picture) { player().tap(placeOf(picture)); }
 
+    /// The sum that the parental gate asks, and its answer.
+    static std::string gateQuestion() { return Player::findText("* + * =").value().name; }
+    static int gateAnswer() { return gateQuestion()[0] - '0' + gateQuestion()[4] - '0'; }
+    /// Waits for the gate to come to rest, and answers it.
+    void passGate() {
+        wait(1.5f);
+        tap(format("kidscontrol_btn_%d.png", gateAnswer()));
+        wait(1);
+    }
+
 private:
     Names events_;
 };

@@ -42,7 +42,7 @@ for name in "settingsplus_slide", "switch":
     for state in "on", "off":
         picture(f"{name}_{state}.png", 120, 70, args=[state == "on"])(switch)
 
-for name in "settingsplus_btn_chiudi.png", "info_X_chiusura.png", "X_popup.png", "X_banner.png":
+for name in "settingsplus_btn_chiudi.png", "info_X_chiusura.png", "X_popup.png", "X_banner.png", "StorePlus_btn_close.png":
     picture(name, 116, 116, origin="centre", args=(CORAL, CROSS, CREAM))(round_button)
 
 picture("mail_ok.png", 116, 116, origin="centre", density=1, args=(LEAF, TICK))(round_button)

@@ -69,13 +69,15 @@ def gate_slate():
     yield solid(rect(18, 18, 414, 108, 32), WHITE, outline=2.5, ink=edge(SUN), shade=0)
 
 
-def gate_number(number, colour):
-    def digit(colour, fat, dx=0, dy=0):
-        return (f'<text x="{dx}" y="{28 + dy}" font-family="{LETTERING_FAMILY}" font-weight="bold" font-size="82"'
-                f' text-anchor="middle" fill="{colour}" stroke="{colour}" stroke-width="{fat}">{number}</text>')
+def numeral(number, colour, size, fat, x=0, y=0):
+    """A number in plump letters, centred on `x`, on a baseline at `y`; `fat` thickens it."""
+    return (f'<text x="{x}" y="{y}" font-family="{LETTERING_FAMILY}" font-weight="bold" font-size="{size}"'
+            f' text-anchor="middle" fill="{colour}" stroke="{colour}" stroke-width="{fat}">{number}</text>')
 
+
+def gate_number(number, colour):
     yield solid(rect(-55, -55, 110, 110, 34), colour, glint=curve((-43, -12), (-38, -34), (-18, -43)))
-    yield digit(edge(colour), 11), digit(WHITE, 3)
+    yield numeral(number, edge(colour), 82, 11, y=28), numeral(number, WHITE, 82, 3, y=28)
 
 
 for number, colour in enumerate((CORAL, ORANGE, LEAF, SEA, PLUM, PINK, SUN, SKY, CORAL), 1):

@@ -70,7 +70,7 @@ TEST_F(WorkersTest, AllSixFetchWhileTheMainThreadKeepsUsingWhatTheyUse) {
     EXPECT_TRUE(allChecksPass());
     EXPECT_EQ(Image::load(path("com.quorvandell.bay_banner.png")).value().width(), 640);
     EXPECT_EQ(Image::load(path("com.quorvandell.moon.png")).value().width(), 128);
-    EXPECT_EQ(KORVO_LocalizedStringOnline("tag_ages"), "Ages 2 to 6");
+    EXPECT_EQ(KORVO_LocalizedStringOnline("sample_online_only"), "From the content server");
     EXPECT_THAT(content("Localized_String_Online.ods"), testing::StartsWith("<office:"));
 
     loadEverything();

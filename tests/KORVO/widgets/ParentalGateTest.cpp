@@ -24,8 +24,6 @@ protected:
         ASSERT_EQ(events(), Names{"opening"});
     }
 
-    static std::string question() { return Player::findText("* + * =").value().name; }
-    static int answer() { return question()[0] - '0' + question()[4] - '0'; }
     static Vec2 placeOfNumber(int number) { return placeOf(format("kidscontrol_btn_%d.png", number)); }
 
     void choose(int number) {
@@ -55,10 +53,10 @@ protected:
 
 TEST_F(ParentalGateTest, OnlyTheRightNumberLetsThrough) {
     openGate();
-    choose(answer() + 1);
+    choose(gateAnswer() + 1);
     EXPECT_EQ(events(), Names{});
     EXPECT_TRUE(isNear(placeOf("kidscontrol_panel.png"), MIDDLE));
-    choose(answer());
+    choose(gateAnswer());
     EXPECT_EQ(events(), (Names{"through", "closed"}));
 
     openGate();
@@ -74,9 +72,9 @@ TEST_F(ParentalGateTest, OnlyTheRightNumberLetsThrough) {
 TEST_F(ParentalGateTest, AHandOnTheButtonsOrATapWhileItShakesDoesNotCount) {
     openGate();
     player().down(placeOfNumber(1), 1);
-    player().tap(placeOfNumber(answer()));
+    player().tap(placeOfNumber(gateAnswer()));
     player().up(1);
-    player().tap(placeOfNumber(answer()));
+    player().tap(placeOfNumber(gateAnswer()));
     wait(1);
     EXPECT_EQ(events(), Names{});
     EXPECT_EQ(wrongAnswersUntilClosed(), 2);
@@ -98,9 +96,9 @@ TEST_F(ParentalGateTest, TheEasyGateNeedsBothTheCallerAndTheServer) {
     }
 
     openGate();
-    const int sum = answer();
+    const int sum = gateAnswer();
     choose(1);
-    EXPECT_EQ(question(), format("%d + 0 =", sum));
+    EXPECT_EQ(gateQuestion(), format("%d + 0 =", sum));
     choose(sum);
     EXPECT_EQ(events(), (Names{"through", "closed"}));
 }
@@ -128,7 +126,7 @@ TEST_F(ParentalGateTest, AButtonWithNoLayerAboveItReportsThatAndStillAsks) {
     openGate();
     EXPECT_EQ(reporter->report, (Names{"Error", "KidsControl", "eventReleasedInternal"}));
     EXPECT_TRUE(scene()->getChildByTag(KORVO_KidsControlPopUp::TAG));
-    choose(answer());
+    choose(gateAnswer());
     EXPECT_EQ(events(), (Names{"through", "closed"}));
 }
 
