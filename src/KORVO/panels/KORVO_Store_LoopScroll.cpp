@@ -224,7 +224,8 @@ void KORVO_Store_LoopScroll::onTouchEnded(const Touch& touch) {
 }
 
 void KORVO_Store_LoopScroll::update(float) {
-    if (!touching_) return;
+    // After a flick the banners glide on their own.
+    if (!touching_ || swiped_) return;
     const float middle = placeHolder(0)->getBoundingBox().midX();
     if (middle > size_.width) decrementCurrentObjectIndex();
     if (middle < 0) incrementCurrentObjectIndex();
