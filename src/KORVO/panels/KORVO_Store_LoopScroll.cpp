@@ -19,6 +19,9 @@ constexpr float FIRST_WAIT = 3, AUTO_WAIT = 4;
 constexpr float AUTO_SECONDS = 0.65f, SNAP_SECONDS = 0.2f;
 /// In layer widths.
 constexpr float TAP_LEEWAY = 0.1f;
+constexpr int CAPTION_TAG = 5120;
+/// A caption fades out over this share of its half width before it reaches the layer's edge.
+constexpr float CAPTION_FADE = 0.25f;
 
 }  // namespace
 
@@ -77,7 +80,7 @@ KORVO_KidsControlButton2* KORVO_Store_LoopScroll::makeButton(const Banner& banne
     caption->setAnchorPoint({0.5f, 1});
     caption->setPosition({button->getContentSize().width / 2, 0});
     caption->setScale(1 / button->getScale());
-    button->addChild(caption);
+    button->addChild(caption, 0, CAPTION_TAG);
     storeButtons::fitCaption(caption, button->getContentSize().width);
 
     addChild(button);
@@ -112,6 +115,7 @@ void KORVO_Store_LoopScroll::setupPlaceHolder() {
             show(position, placeHolder(position), x);
         }
     }
+    fadeCaptions();
 }
 
 void KORVO_Store_LoopScroll::incrementCurrentObjectIndex() {
@@ -224,11 +228,23 @@ void KORVO_Store_LoopScroll::onTouchEnded(const Touch& touch) {
 }
 
 void KORVO_Store_LoopScroll::update(float) {
+    fadeCaptions();
     // After a flick the banners glide on their own.
     if (!touching_ || swiped_) return;
     const float middle = placeHolder(0)->getBoundingBox().midX();
     if (middle > size_.width) decrementCurrentObjectIndex();
     if (middle < 0) incrementCurrentObjectIndex();
+}
+
+/// So that no caption is ever cut by the edge of the window.
+void KORVO_Store_LoopScroll::fadeCaptions() {
+    for (KORVO_KidsControlButton2* button : placeHolders_) {
+        Node* caption = button->getChildByTag(CAPTION_TAG);
+        if (!caption) continue;
+        const float half = caption->getBoundingBox().size.width * button->getScale() / 2;
+        const float room = size_.width / 2 - std::abs(distanceToMiddle(button)) - half;
+        caption->setOpacity(static_cast<uint8_t>(255 * std::clamp(room / (CAPTION_FADE * half), 0.0f, 1.0f)));
+    }
 }
 
 /// The banner under the finger is let go, so that lifting the finger neither opens its link nor asks the gate.

@@ -60,6 +60,7 @@ private:
     float gap() const;
     float distanceToMiddle(const Node* button) const;
     void show(int position, KORVO_KidsControlButton2* button, float x);
+    void fadeCaptions();
     void cancelPress();
 
     Size size_;
