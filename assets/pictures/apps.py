@@ -331,12 +331,13 @@ def xml(name, content):
     return ElementTree.tostring(root, "unicode") + "\n"
 
 
-def older_store(address, check):
-    """The older store's XML list, with `address` as for `catalogue`."""
+def older_store(address, check, sections=(("PellwickApp", APPS),)):
+    """The older store's XML list, with `address` as for `catalogue`, and `sections` as (title, apps) pairs."""
     def items(kind, picture_type, apps):
         return [(kind + "Item", {"id": APPS.index(app) + 1, "name": app.package, "img": address(app, picture_type),
                                  "link_Android": app.link, "isLink": 0, kind + "Title": app.title}) for app in apps]
 
-    section = dict(id=1, sectionTitle="PellwickApp", section_Icons=items("icon", "roundIcon", APPS))
+    listed = [("sectionItem", dict(id=i, sectionTitle=title, section_Icons=items("icon", "roundIcon", apps)))
+              for i, (title, apps) in enumerate(sections, 1)]
     return xml("listStoreDataRoot", dict(check=check, arrayBanners=items("banner", "bannerLandscape", APPS[:5]),
-                                         arraySections=[("sectionItem", section)]))
+                                         arraySections=listed))

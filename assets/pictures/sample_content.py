@@ -54,11 +54,15 @@ datafile("sample_getDataStore_json.php", args=(address, CHECK))(catalogue)
 datafile("sample_getDataStore_xml.php", args=(address, CHECK))(older_store)
 
 
-@datafile("sample_getConfig_xml.php")
-def configuration():
+def configuration(newer_catalogue):
     return xml("listConfigRoot", dict(
-        configRange="{bannerCode}", configPellwickPlusUI=1, configPellwickPlusDetailStore=1, enableCustomAmplitudeId=1,
-        configTrackVolumeAmplitude=100, configTrackVolumeFirebase=100))
+        configRange="{bannerCode}", configPellwickPlusUI=int(newer_catalogue), configPellwickPlusDetailStore=1,
+        enableCustomAmplitudeId=1, configTrackVolumeAmplitude=100, configTrackVolumeFirebase=100))
+
+
+datafile("sample_getConfig_xml.php", args=[True])(configuration)
+# For the older store, which a play script orders with "server answer *getConfig_xml.php older_getConfig_xml.php".
+datafile("sample_older_getConfig_xml.php", args=[False])(configuration)
 
 
 @datafile("sample_getAdv_xml.php")

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Our end of the line to the server, which stays open: the server ends when it closes, however this program goes.
+int serverLine = -1;
+
 bool spawnTalkingOn(int socket, std::string program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -35,6 +38,14 @@ std::optional<std::string> startStandInServer() {
     const auto [ours, theirs] = ends;
     const bool started = spawnTalkingOn(theirs, engine::files::programDirectory() + "content_server");
     close(theirs);
-    // Our end stays open: the server ends when it closes, however this program goes.
-    return started ? readLine(ours) : std::nullopt;
+    if (!started) return std::nullopt;
+    serverLine = ours;
+    return readLine(ours);
+}
+
+bool tellStandInServer(const std::string& order) {
+    const std::string line = order + "\n";
+    if (serverLine < 0 || order.find('\n') != order.npos) return false;
+    if (write(serverLine, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
+    return readLine(serverLine) == "ok";
 }

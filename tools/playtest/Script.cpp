@@ -12,6 +12,7 @@
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
 #include "host/StandInHost.h"
+#include "host/StandInServer.h"
 #include "playtest/JsonLine.h"
 #include "playtest/Process.h"
 
@@ -176,6 +177,12 @@ void Script::defineHostControl() {
     define("host", [](Words& words) {
         if (!standInHost::tell(words.rest()))
             throw ScriptError(UNREADABLE, "no host takes this order; is --host given?");
+    });
+    define("server", [this](Words& words) {
+        const std::string order = words.rest();
+        player();
+        if (!tellStandInServer(order))
+            throw ScriptError(UNREADABLE, "the stand-in server takes no such order; is --host given without --server?");
     });
     define("settle", [this](Words&) {
         player();

@@ -4,7 +4,7 @@
 #include "KORVO/widgets/KORVO_TouchObject.h"
 
 /// How a button without a pressed picture answers a press.
-enum class enumPressEffect { Tint, Scale, ElasticScale };
+enum class enumPressEffect { Tint, Scale, ElasticScale, None };
 
 /// A touch object that clicks and looks pressed. It may carry a label, and work as a switch or in a radio group.
 class KORVO_Button : public KORVO_TouchObject {

@@ -4,6 +4,7 @@
 #include "KORVO/panels/KORVO_InfoLayer.h"
 #include "KORVO/panels/KORVO_Plus_Settings_Panel.h"
 #include "KORVO/panels/KORVO_Plus_Store_Panel.h"
+#include "KORVO/panels/KORVO_Store_Panel.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
@@ -331,6 +332,8 @@ void MainPage::infoButtonClick(Ref*) {
 void MainPage::otherGamesButtonClick(Ref*) {
     if (store().getBool("PELLWICK_PLUS_UI_ENABLED", true)) {
         addChild(KORVO_Plus_Store_Panel::create(), KORVO_Plus_Store_Panel::Z_ORDER);
+    } else {
+        addChild(KORVO_Store_Panel::create(), MESSAGE_BOX_Z);
     }
     KORVO_Bridge::sharedBridge()->trackEvent("Store", "MainPage", "Click", 0);
 }
