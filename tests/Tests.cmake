@@ -37,3 +37,8 @@ foreach(script ${asset_tests})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME assets.${name} COMMAND ${PYTHON} -B ${script} ${CMAKE_BINARY_DIR}/assets)
 endforeach()
+
+# The readers of outside data, over the inputs that the fuzz targets keep.
+target_sources(tests PRIVATE fuzz/Readers.cpp)
+target_include_directories(tests PRIVATE fuzz)
+target_compile_definitions(tests PRIVATE FUZZ_INPUTS="${CMAKE_SOURCE_DIR}/fuzz")

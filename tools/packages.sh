@@ -12,6 +12,8 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format)
 # Neither command needs these: they are for trying the real window by hand on a virtual display, with a scripted mouse.
 WINDOW_TRY_PACKAGES=(xvfb xdotool x11-apps)
+# Only for the fuzz targets of the readers (fuzz/Fuzz.cmake); the normal build and its tests need none of these.
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 
 install_missing() {
     local missing=() package as_root=()

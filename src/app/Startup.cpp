@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <malloc.h>
+
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Crypto.h"
 #include "app/AppDelegate.h"
@@ -36,13 +38,23 @@ bool startHost(const Options& options, Audience audience, std::string& error) {
                               error);
 }
 
+/// Pictures are decoded on threads of their own, and the C library gives a new thread a heap of its own. The pixels
+/// are freed on the main thread, into heaps that are seldom used again, and the resident size grew with every page.
+/// With one heap it stays flat; the decoders hardly allocate, so they do not wait for each other.
+void keepOneHeap() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std::string& error) {
+    keepOneHeap();
     const std::string folder =
         options.dataDirectory.empty() ? files::userDataDirectory(GAME_NAME) : options.dataDirectory;
     if (!files::setWritableDirectory(folder)) {
-        error = "cannot write to the data folder \"" + folder + "\"; choose another with --data-dir";
+        error = "cannot use the data folder \"" + folder + "\"; choose another with --data-dir";
         return nullptr;
     }
     if (options.host && !startHost(options, audience, error)) return nullptr;

@@ -23,6 +23,7 @@ public:
 
     /// Null when no banner's picture loads.
     static KORVO_Store_LoopScroll* create(const Rect& rect, const KORVO_Store_Config& config, bool isDefaultList);
+    using Layer::init;
     bool init(const Rect& rect, const KORVO_Store_Config& config, bool isDefaultList);
 
     std::vector<KORVO_KidsControlButton2*> getObjects() const { return {objects_.begin(), objects_.end()}; }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +15,9 @@ namespace engine::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What follows a file's name while it is being written, before six random characters.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
 
 std::string& writable() {
     static auto& path = *new std::string;
@@ -35,6 +39,19 @@ bool writeAndSync(int file, std::string_view content) {
     return fsync(file) == 0;
 }
 
+/// A write that was cut off, by a kill or a power cut, leaves its temporary file behind.
+void removeUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t mark = name.rfind(TEMPORARY_MARK);
+        if (mark != name.npos && mark + TEMPORARY_MARK.size() + 6 == name.size() && entry.is_regular_file(error))
+            leftovers.push_back(entry.path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
+}
+
 }  // namespace
 
 const std::string& programDirectory() {
@@ -51,8 +68,11 @@ bool setWritableDirectory(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     const fs::path folder = fs::canonical(path, error);
-    if (error || !fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0) return false;
+    if (error || !fs::is_directory(folder, error) || access(folder.c_str(), R_OK | X_OK) != 0) return false;
     writable() = folder / "";
+    // A folder that is read-only, or a full disk, still lets the game play with what was saved; each write logs.
+    if (access(folder.c_str(), W_OK) != 0) log::error("files", "the data folder " + writable() + " is read-only");
+    removeUnfinishedWrites(folder);
     return true;
 }
 
@@ -83,7 +103,7 @@ std::optional<std::string> read(const std::string& name) {
 }
 
 bool write(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + std::string(TEMPORARY_MARK) + "XXXXXX";
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     bool done = file >= 0 && writeAndSync(file, content);
     if (file >= 0) done = close(file) == 0 && done;

@@ -12,7 +12,8 @@ const std::string& programDirectory();
 /// Where the packaged files are: "assets" beside the program.
 const std::string& assetDirectory();
 
-/// Creates the folder when it is missing. False when it cannot be made or written to.
+/// Creates the folder when it is missing, and removes the temporary files of writes that were cut off. False when it
+/// cannot be made or read; a read-only one is used, and only logged.
 bool setWritableDirectory(const std::string& path);
 /// Absolute, and ends with a slash, like the folders above. Downloads are cached there too.
 const std::string& writableDirectory();

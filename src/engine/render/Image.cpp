@@ -33,6 +33,19 @@ std::pair<uint32_t, uint32_t> jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// The PNG decoder takes whatever its reads give, and at the end of a file that is cut short it reads the same stale
+/// bytes for ever. So every chunk up to the last one, "IEND", must be whole.
+bool hasWholeChunks(std::string_view png) {
+    constexpr size_t FRAME = 12;  // the length, the type and the checksum
+    for (size_t at = PNG_SIGNATURE.size(); png.size() - at >= FRAME;) {
+        const size_t length = bigEndian(png, at, 4);
+        if (length > png.size() - at - FRAME) return false;
+        if (png.substr(at + 4, 4) == "IEND") return true;
+        at += FRAME + length;
+    }
+    return false;
+}
+
 Surface surfaceOver(const Image& image) {
     auto* pixels = const_cast<Color4*>(image.pixels().data());
     return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width(), image.height(), 32, image.width() * 4,
@@ -57,6 +70,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const auto [width, height] = declaredSize(bytes);
     const uint64_t pixelCount = uint64_t{width} * height;
     if (pixelCount == 0 || pixelCount > MAX_BYTES / sizeof(Color4)) return std::nullopt;
+    if (bytes.starts_with(PNG_SIGNATURE) && !hasWholeChunks(bytes)) return std::nullopt;
 
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;

@@ -15,7 +15,8 @@ public:
     Image() = default;
     Image(int width, int height, Color4 fill = {});
 
-    /// PNG or JPEG; nothing for anything else, or when the pixels would take more than `MAX_BYTES`.
+    /// PNG or JPEG; nothing for anything else, for a PNG that is cut short, or when the pixels would take more than
+    /// `MAX_BYTES`.
     static std::optional<Image> decode(std::string_view bytes);
     /// The width and height that a PNG or JPEG declares, without decoding it; 0 for anything else.
     static std::pair<uint32_t, uint32_t> declaredSize(std::string_view bytes);

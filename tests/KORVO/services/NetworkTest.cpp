@@ -35,6 +35,7 @@ TEST_F(NetworkTest, GivesAPictureOnlyForAWholeSuccessfulDownload) {
 
     EXPECT_TRUE(pictureFrom({png, 404})->isEmpty());
     EXPECT_TRUE(pictureFrom({png, 200, CutOff})->isEmpty());
+    EXPECT_TRUE(pictureFrom({png.substr(0, png.size() - 12)})->isEmpty()) << "whole as a download, but cut short";
     EXPECT_TRUE(pictureFrom({png, 200, Endless})->isEmpty());
     EXPECT_TRUE(pictureFrom({"<html>Oops</html>"})->isEmpty());
     EXPECT_TRUE(network.loadImageFromURL("file://" + files::fullPath("sample_bay_ad.png"))->isEmpty());

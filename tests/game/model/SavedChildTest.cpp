@@ -1,6 +1,10 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <random>
 
 #include "game/ChildTest.h"
 
@@ -94,6 +98,56 @@ TEST_F(SavedChildTest, ASaveThatFailsIsLoggedAndKeepsTheOldChild) {
 
     EXPECT_EQ(files::read(collectionPath()), before);
     EXPECT_THAT(logged, testing::HasSubstr("collection.xml"));
+}
+
+int leftoverCount() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(files::writableDirectory()))
+        count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    return count;
+}
+
+// A second process saves two children in turn until it is killed at a random moment; SAVE_KILLS=200 makes it longer.
+TEST_F(SavedChildTest, AKillWhileSavingLeavesTheOldChildOrTheNew) {
+    CharacterNode* child = game().loadCharacterNode();
+    std::string saved[2];
+    for (const bool isFemale : {false, true}) {
+        child->setIsFemale(isFemale);
+        game().saveCharacter(child);
+        saved[isFemale] = files::read(collectionPath()).value();
+    }
+    const char* asked = std::getenv("SAVE_KILLS");
+    const int kills = asked ? std::atoi(asked) : 20;
+    std::mt19937 chance(kills);
+    int found[2] = {}, cutOff = 0;
+
+    for (int kill = 1; kill <= kills; ++kill) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (bool isFemale = true;; isFemale = !isFemale) {
+                child->setIsFemale(isFemale);
+                game().saveCharacter(child);
+            }
+        }
+        usleep(std::uniform_int_distribution(1000, 30000)(chance));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string after = files::read(collectionPath()).value_or("no file");
+        ASSERT_TRUE(after == saved[0] || after == saved[1]) << "kill " << kill << " left:\n" << after;
+        const auto children = game().loadCollection()->getCharacters();
+        ASSERT_EQ(children.size(), 1u);
+        ++found[children[0]->getIsFemale()];
+        // The next start clears what the cut-off write left.
+        cutOff += leftoverCount() > 0;
+        files::setWritableDirectory(files::writableDirectory());
+        ASSERT_EQ(leftoverCount(), 0);
+    }
+    std::cout << kills << " kills: " << found[0] << " left the boy, " << found[1] << " the girl, " << cutOff
+              << " cut a write off\n";
 }
 
 TEST_F(SavedChildTest, AnyFileGivesAWholeChild) {

@@ -1,0 +1,130 @@
+#include <sys/mount.h>
+
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/common/GameManager.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A data folder on a small disk of its own, which a test can fill or make read-only. Mounting needs the right to.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& savedChild = "") {
+        mounted_ = mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=1m") == 0;
+        if (!mounted_) return;
+        if (!savedChild.empty()) {
+            files::write(folder_.path() + "/collection.xml", savedChild);
+            files::write(folder_.path() + "/settings.xml",
+                         "<settings><entry key='UDEF_FIRSTRUN' value='false'/></settings>");
+            makeReadOnly();
+        }
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(folder_.path().c_str(), MNT_DETACH);
+    }
+
+    bool isMounted() const { return mounted_; }
+    const std::string& path() const { return folder_.path(); }
+
+    /// Writes one file until nothing more fits.
+    void fill() const {
+        std::FILE* filler = std::fopen((path() + "/filler").c_str(), "w");
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    void makeReadOnly() const { mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"); }
+
+    /// Every file's content by name.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
+            contents[entry.path().filename()] = files::read(entry.path()).value_or("");
+        return contents;
+    }
+
+private:
+    TemporaryFolder folder_;
+    bool mounted_ = false;
+};
+
+constexpr char SAVED_GIRL[] =
+    "<collection><character id='1' idType='1' isFemale='true' etnia='2'><object idobj='1022' idcat='6'/>"
+    "</character></collection>";
+
+}  // namespace
+
+/// The game on a data folder that stops taking writes.
+class FailingWritesTest : public GameTest {
+protected:
+    explicit FailingWritesTest(const SmallDisk& disk) : GameTest({.language = "en", .dataDirectory = disk.path()}) {}
+
+    static GameManager& manager() { return *GameManager::sharedInstance(); }
+
+    /// A round of every page, with a save of the child and of the settings on each.
+    void playARound() {
+        for (int page = GameManager::MainScene; page <= GameManager::WarScene; ++page) {
+            ASSERT_TRUE(game().openPage(page));
+            player().wait(0.5f);
+            CharacterNode* child = manager().loadCharacterNode();
+            child->setIsFemale(page % 2 == 0);
+            manager().saveCharacter(child);
+            store().setInt("TIME_LAST_PAGE", page);
+            store().flush();
+        }
+    }
+};
+
+class FullDiskTest : public FailingWritesTest {
+protected:
+    FullDiskTest() : FailingWritesTest(disk()) {}
+    static const SmallDisk& disk() {
+        static const SmallDisk instance;
+        return instance;
+    }
+};
+
+TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
+    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
+    ASSERT_TRUE(game().openPage(GameManager::FaceScene));
+    CharacterNode* child = manager().loadCharacterNode();
+    child->setIsFemale(true);
+    manager().saveCharacter(child);
+    store().flush();
+
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        readOnly ? disk().makeReadOnly() : disk().fill();
+        const auto saved = disk().files();
+        ASSERT_TRUE(saved.contains("collection.xml") && saved.contains("settings.xml"));
+        playARound();
+        EXPECT_EQ(disk().files(), saved);
+        manager().setCurrentModelCharacter(nullptr);
+        EXPECT_TRUE(manager().loadCharacterNode()->getIsFemale());
+    }
+}
+
+class ReadOnlyFolderTest : public FailingWritesTest {
+protected:
+    ReadOnlyFolderTest() : FailingWritesTest(disk()) {}
+    static const SmallDisk& disk() {
+        static const SmallDisk instance(SAVED_GIRL);
+        return instance;
+    }
+};
+
+TEST_F(ReadOnlyFolderTest, TheGameStartsWithTheSavedChildAndPlays) {
+    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
+    const auto saved = disk().files();
+    CharacterNode* child = manager().loadCharacterNode();
+    EXPECT_TRUE(child->getIsFemale());
+    EXPECT_EQ(child->getEtnia(), 2);
+    playARound();
+    EXPECT_EQ(disk().files(), saved);
+}
