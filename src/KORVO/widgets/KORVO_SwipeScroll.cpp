@@ -122,7 +122,10 @@ void KORVO_SwipeScroll::moveEnded() {
 }
 
 void KORVO_SwipeScroll::centerSlot() {
-    const auto distance = [this](const RefPtr<KORVO_TouchObject>& slot) { return std::abs(offsetToMiddle(slot)); };
+    // In whole points, so that of two slots nearly as far from the middle the one first in the row wins.
+    const auto distance = [this](const RefPtr<KORVO_TouchObject>& slot) {
+        return std::abs(std::trunc(offsetToMiddle(slot)));
+    };
     const auto nearest = std::ranges::min_element(slots_, std::less<>(), distance);
     moveSlot(std::trunc(offsetToMiddle(*nearest)), SNAP_SECONDS);
 }

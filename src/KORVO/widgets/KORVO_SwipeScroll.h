@@ -58,7 +58,8 @@ public:
 
     /// Moves every slot along, and reports the slot in the middle a little after.
     void moveSlot(float dx, float seconds);
-    /// Brings the slot nearest the middle there.
+    /// Brings the slot nearest the middle there, both measured in whole points: of two slots as far, the one first in
+    /// the row.
     void centerSlot();
     void didSwipe(const Swipe& swipe);
 

@@ -58,6 +58,17 @@ TEST_F(SwipeScrollTest, OnlyATapThatDoesNotDragReportsItsSlot) {
     EXPECT_EQ(carousel->getCurrentSlotId(), 2);
 }
 
+TEST_F(SwipeScrollTest, TheSnapMeasuresInWholePointsAndTheFirstOfEqualsWins) {
+    row(2);
+    // 60.7 and 60.2 points from the middle: as far, in whole points.
+    carousel->getSlot(0)->setPositionX(MIDDLE_X - 60.7f);
+    carousel->getSlot(1)->setPositionX(MIDDLE_X + 60.2f);
+    carousel->centerSlot();
+    wait(1);
+    EXPECT_NEAR(placeOf(0), MIDDLE_X - 0.7f, 0.01f);
+    EXPECT_EQ(carousel->getCurrentSlotId(), 0);
+}
+
 TEST_F(SwipeScrollTest, AFlickMovesOneSlotUntilTheEnd) {
     row(2, true);
     flick(-100);
