@@ -60,6 +60,29 @@ TEST_F(ScrollListTest, LaysItemsOutAndSkipsMissingOnes) {
     EXPECT_TRUE(isNear(column->getContentOffset(), {0, 700}));
 }
 
+TEST_F(ScrollListTest, TicksWhenItHasScrolledFurtherThanItsStep) {
+    auto* list = add(KORVO_ScrollViewLayer::create({0, 0, 500, 500}, Direction::Vertical));
+    list->aggiornaContentSize(3000);
+    list->setEnableSound(true);
+    sounds();
+    for (const float y : {-1, -2, -3}) list->setContentOffset({0, y});
+    EXPECT_EQ(sounds(), Names(3, "pong.mp3")) << "every scroll, without a step";
+
+    list->setDeltaSound(100);
+    // Each scroll counts in whole points: 100, then 0.9 that counts as nothing, then 1.6 that counts as 1.
+    for (const float y : {-103.0f, -103.9f}) list->setContentOffset({0, y});
+    EXPECT_EQ(sounds(), Names{});
+    list->setContentOffset({0, -105.5f});
+    EXPECT_EQ(sounds(), Names{"pong.mp3"});
+
+    list->setEnableSound(false);
+    list->setContentOffset({0, -400});
+    EXPECT_EQ(sounds(), Names{});
+    list->setEnableSound(true);
+    list->setContentOffset({0, -401});
+    EXPECT_EQ(sounds(), Names{"pong.mp3"}) << "what was scrolled in silence still counts";
+}
+
 TEST_F(ScrollListTest, TellsTapsFromHoldsAndSelectsOnlyWhatItHas) {
     nest();
     player().tap(ON_ITEM);
