@@ -20,6 +20,12 @@ std::string& folder() {
 
 }  // namespace
 
+/// The picture decoder keeps a few bytes for good the first time that it meets some kinds of header, which would count
+/// as a leak of whichever input came first. It allocates through SDL, where a quick look at the stack ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string name = "/dev/shm/splotchly-fuzz-XXXXXX";
     if (!mkdtemp(name.data()) || !engine::files::setWritableDirectory(name)) std::abort();

@@ -9,8 +9,10 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
-/// The thread checker cannot see the locks inside two libraries that were built without it: SDL's round its shared
-/// pixel formats, and the stand-in server's round its static tables.
+/// The thread checker cannot see the locks inside libraries that were built without it: SDL's round its shared pixel
+/// formats, the stand-in server's round its static tables, the software GL driver's round its drawing threads, and the
+/// Java VM's round its own sockets.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libSDL2-2.0.so.0\ncalled_from_lib:libcpp-httplib.so\n";
+    return "called_from_lib:libSDL2-2.0.so.0\ncalled_from_lib:libcpp-httplib.so\ncalled_from_lib:swrast_dri.so\n"
+           "called_from_lib:libjvm.so\nrace:libjvm.so\n";
 }

@@ -68,9 +68,10 @@ std::string classOf(const Node& node) {
 bool settleNetwork() {
     const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
     while (std::chrono::steady_clock::now() < deadline) {
-        const bool wasIdle = runningWorkers() == 0;
-        runMainThreadTasks();
-        if (wasIdle && runningWorkers() == 0 && http().isIdle()) return true;
+        // A worker posts its last task before it counts as finished, so once none runs and no answer is awaited, an
+        // empty queue means that nothing more will come. A task may start a worker that is done before the next look.
+        const bool wasIdle = runningWorkers() == 0 && http().isIdle();
+        if (runMainThreadTasks() == 0 && wasIdle) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;

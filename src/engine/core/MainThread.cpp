@@ -30,13 +30,14 @@ void runOnMainThread(std::function<void()> task) {
     queue().tasks.push_back(std::move(task));
 }
 
-void runMainThreadTasks() {
+size_t runMainThreadTasks() {
     std::vector<std::function<void()>> tasks;
     {
         const std::lock_guard lock(queue().mutex);
         tasks.swap(queue().tasks);
     }
     for (const auto& task : tasks) task();
+    return tasks.size();
 }
 
 }  // namespace engine

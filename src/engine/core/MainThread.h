@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace engine {
@@ -9,7 +10,7 @@ bool isMainThread();
 /// Queues `task` for the start of the next step. Safe from any thread, also while the process quits.
 void runOnMainThread(std::function<void()> task);
 
-/// Runs what was queued before the call; the frame loop does this once a step.
-void runMainThreadTasks();
+/// Runs what was queued before the call, and says how many tasks that was; the frame loop does this once a step.
+size_t runMainThreadTasks();
 
 }  // namespace engine
