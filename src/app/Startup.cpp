@@ -54,7 +54,7 @@ std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std:
     const std::string folder =
         options.dataDirectory.empty() ? files::userDataDirectory(GAME_NAME) : options.dataDirectory;
     if (!files::setWritableDirectory(folder)) {
-        error = "cannot use the data folder \"" + folder + "\"; choose another with --data-dir";
+        error = "cannot write to the data folder \"" + folder + "\"; choose another with --data-dir";
         return nullptr;
     }
     if (options.host && !startHost(options, audience, error)) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Startup.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/common/GameManager.h"
@@ -110,21 +111,13 @@ TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
     }
 }
 
-class ReadOnlyFolderTest : public FailingWritesTest {
-protected:
-    ReadOnlyFolderTest() : FailingWritesTest(disk()) {}
-    static const SmallDisk& disk() {
-        static const SmallDisk instance(SAVED_GIRL);
-        return instance;
-    }
-};
-
-TEST_F(ReadOnlyFolderTest, TheGameStartsWithTheSavedChildAndPlays) {
-    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
-    const auto saved = disk().files();
-    CharacterNode* child = manager().loadCharacterNode();
-    EXPECT_TRUE(child->getIsFemale());
-    EXPECT_EQ(child->getEtnia(), 2);
-    playARound();
-    EXPECT_EQ(disk().files(), saved);
+// A read-only folder at the start is most likely the wrong one, so the game says so rather than play on without saving.
+TEST(ReadOnlyFolderTest, StopsTheStartWithOneLineAndTouchesNothing) {
+    const SmallDisk disk(SAVED_GIRL);
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a disk";
+    const auto saved = disk.files();
+    std::string error;
+    EXPECT_EQ(startUp({.language = "en", .dataDirectory = disk.path()}, Audience::Tool, error), nullptr);
+    EXPECT_EQ(error, "cannot write to the data folder \"" + disk.path() + "\"; choose another with --data-dir");
+    EXPECT_EQ(disk.files(), saved);
 }

@@ -68,10 +68,8 @@ bool setWritableDirectory(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     const fs::path folder = fs::canonical(path, error);
-    if (error || !fs::is_directory(folder, error) || access(folder.c_str(), R_OK | X_OK) != 0) return false;
+    if (error || !fs::is_directory(folder, error) || access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return false;
     writable() = folder / "";
-    // A folder that is read-only, or a full disk, still lets the game play with what was saved; each write logs.
-    if (access(folder.c_str(), W_OK) != 0) log::error("files", "the data folder " + writable() + " is read-only");
     removeUnfinishedWrites(folder);
     return true;
 }

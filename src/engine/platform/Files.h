@@ -13,7 +13,7 @@ const std::string& programDirectory();
 const std::string& assetDirectory();
 
 /// Creates the folder when it is missing, and removes the temporary files of writes that were cut off. False when it
-/// cannot be made or read; a read-only one is used, and only logged.
+/// cannot be made, read or written to. A folder that stops taking writes later only makes each write fail and log.
 bool setWritableDirectory(const std::string& path);
 /// Absolute, and ends with a slash, like the folders above. Downloads are cached there too.
 const std::string& writableDirectory();
