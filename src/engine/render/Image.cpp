@@ -15,6 +15,11 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 constexpr int JPEG_QUALITY = 92;
 
+/// SDL works out what the processor can do the first time that anything asks, and not safely for two threads at once:
+/// a sound opened while a picture was decoded could find no converter for its samples, and stay silent. Pictures are
+/// decoded on threads of their own, so the answer is settled before any thread starts.
+[[maybe_unused]] const bool processorKnown = SDL_HasSSE2();
+
 uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
     uint32_t value = 0;
     for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) value = value << 8 | uint8_t(byte);
