@@ -108,10 +108,10 @@ bool KORVO_HintManager::addSprites() {
 }
 
 void KORVO_HintManager::addEmitter() {
-    ParticleSettings sparkles = ParticleSettings::flower();
+    emitter_ = ParticleSystem::createFlower();
+    ParticleSettings& sparkles = emitter_->settings();
     sparkles.life = SPARKLE_LIFE;
     sparkles.emissionRate *= 2;
-    emitter_ = ParticleSystem::create(sparkles);
     emitter_->setPosition(pointIn(pointerSprite_, 0.5f, 0.5f));
     pointerSprite_->addChild(emitter_, EMITTER_Z);
 }
