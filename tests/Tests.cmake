@@ -42,3 +42,6 @@ endforeach()
 target_sources(tests PRIVATE fuzz/Readers.cpp)
 target_include_directories(tests PRIVATE fuzz)
 target_compile_definitions(tests PRIVATE FUZZ_INPUTS="${CMAKE_SOURCE_DIR}/fuzz")
+
+# Each folder of src/ includes only those above it.
+add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tools/layers)

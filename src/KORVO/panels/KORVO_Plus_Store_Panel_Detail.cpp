@@ -28,6 +28,38 @@ std::string downloadedPicture(const StorePlusApp& app, const std::string& type) 
     return found == app.assets.end() ? "" : cachedFiles::picturePath(found->second);
 }
 
+/// Shrinks all the nodes alike, so that the widest is no wider than `width`.
+void fitToWidth(const std::vector<Node*>& nodes, float width) {
+    float scale = 1;
+    for (const Node* node : nodes) scale = std::min(scale, width / node->getContentSize().width);
+    for (Node* node : nodes) node->setScale(scale);
+}
+
+/// A node of their size that holds the nodes `space` apart: a line runs from the left, a column from the top.
+Node* stacked(const std::vector<Node*>& nodes, bool inLine, float space) {
+    const auto along = [inLine](const Node* node) {
+        return inLine ? node->getBoundingBox().size.width : node->getBoundingBox().size.height;
+    };
+    const auto across = [inLine](const Node* node) {
+        return inLine ? node->getBoundingBox().size.height : node->getBoundingBox().size.width;
+    };
+    float length = -space;
+    float breadth = 0;
+    for (const Node* node : nodes) {
+        length += space + along(node);
+        breadth = std::max(breadth, across(node));
+    }
+    Node* block = Node::create();
+    float done = 0;
+    for (Node* node : nodes) {
+        node->setPosition(inLine ? Vec2(done, 0) : Vec2(0, length - done - along(node)));
+        done += along(node) + space;
+        block->addChild(node);
+    }
+    block->setContentSize(inLine ? Size(length, breadth) : Size(breadth, length));
+    return block;
+}
+
 }  // namespace
 
 Detail* Detail::create(const StorePlusApp* app, bool gatePassed) {
@@ -128,42 +160,15 @@ void Detail::addTags(const Rect& icon) {
     for (const std::string& key : app_->tags) tags.push_back(makeTag(key));
     if (tags.empty()) return;
     // Long texts make the column smaller rather than wrap, so that it stays beside the icon.
-    if (!inLine) {
-        float scale = 1;
-        for (const Node* tag : tags)
-            scale = std::min(scale, ((1 - SIDE_MARGIN) * size_.width - left) / tag->getContentSize().width);
-        for (Node* tag : tags) tag->setScale(scale);
-    }
+    if (!inLine) fitToWidth(tags, (1 - SIDE_MARGIN) * size_.width - left);
 
-    const float space = inLine ? 0.1f * size_.width : 0.01f * size_.height;
-    const auto along = [inLine](const Node* tag) {
-        return inLine ? tag->getBoundingBox().size.width : tag->getBoundingBox().size.height;
-    };
-    const auto across = [inLine](const Node* tag) {
-        return inLine ? tag->getBoundingBox().size.height : tag->getBoundingBox().size.width;
-    };
-    float length = -space;
-    float breadth = 0;
-    for (const Node* tag : tags) {
-        length += space + along(tag);
-        breadth = std::max(breadth, across(tag));
-    }
-    // A line runs from the left, a column from the top.
-    Node* block = Node::create();
-    float done = 0;
-    for (Node* tag : tags) {
-        tag->setPosition(inLine ? Vec2(done, 0) : Vec2(0, length - done - along(tag)));
-        done += along(tag) + space;
-        block->addChild(tag);
-    }
+    Node* block = stacked(tags, inLine, inLine ? 0.1f * size_.width : 0.01f * size_.height);
     content_->addChild(block);
     if (inLine) {
-        block->setContentSize({length, breadth});
-        block->setScale(std::min(1.0f, WIDEST_TAG_LINE * size_.width / length));
+        block->setScale(std::min(1.0f, WIDEST_TAG_LINE * size_.width / block->getContentSize().width));
         block->setAnchorPoint({0.5f, 0});
         block->setPosition(size_.width / 2, gap());
     } else {
-        block->setContentSize({breadth, length});
         block->setAnchorPoint({0, 0.5f});
         block->setPosition(left, icon.midY());
     }

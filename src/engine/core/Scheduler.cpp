@@ -21,10 +21,6 @@ void Scheduler::unscheduleAll(const Ref* owner) {
     }
 }
 
-bool Scheduler::isScheduled(const Ref* owner, const std::string& key) const {
-    return std::ranges::any_of(timers_, [&](auto& timer) { return timer->owner == owner && timer->key == key; });
-}
-
 void Scheduler::setPaused(const Ref* owner, bool paused) {
     for (auto& timer : timers_) {
         if (timer->owner == owner) timer->paused = paused;

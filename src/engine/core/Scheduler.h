@@ -19,7 +19,6 @@ public:
     void schedule(Ref* owner, const std::string& key, float interval, Repeat repeat, Callback callback);
     void unschedule(const Ref* owner, const std::string& key);
     void unscheduleAll(const Ref* owner);
-    bool isScheduled(const Ref* owner, const std::string& key) const;
     /// Holds or lets go the timers that the owner has now.
     void setPaused(const Ref* owner, bool paused);
 
