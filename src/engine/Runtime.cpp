@@ -61,6 +61,7 @@ Runtime::~Runtime() {
 
 void Runtime::run() {
     Pacer pacer;
+    int warmUpPart = 0;
     while (!stage().isQuitting()) {
         const int steps = pacer.awaitSteps();
         for (const WindowEvent& event : window_->poll(!stage().loopRuns())) handle(event);
@@ -70,6 +71,7 @@ void Runtime::run() {
         fillDrawList();
         drawFrame();
         window_->present();
+        if (warmUpPart < Renderer::WARM_UP_PARTS) renderer().warmUp(viewport(), warmUpPart++);
     }
 }
 
@@ -106,6 +108,10 @@ const DrawList& Runtime::fillDrawList() {
 
 void Runtime::drawFrame() {
     renderer().drawFrame(drawList_, viewport());
+}
+
+void Runtime::warmUp() {
+    for (int part = 0; part < Renderer::WARM_UP_PARTS; ++part) renderer().warmUp(viewport(), part);
 }
 
 Image Runtime::screenshot() {

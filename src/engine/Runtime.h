@@ -24,6 +24,9 @@ public:
     const DrawList& fillDrawList();
     /// Draws the list that was filled last.
     void drawFrame();
+    /// Has the driver build its pipelines now, not when a page first needs them. `run` does it, a part a frame, once
+    /// its first picture shows.
+    void warmUp();
     Image screenshot();
 
     void enterBackground();

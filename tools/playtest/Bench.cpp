@@ -108,7 +108,9 @@ void benchScenario(GameRun& game, const std::string& path) {
 
     Script script(game);
     script.define("page", [&](Script::Words& words) {
-        game.player();
+        // As in the game's own loop, the first picture has shown and the driver has built its pipelines.
+        drawToTheEnd(game.player().runtime());
+        game.player().runtime().warmUp();
         build = millisecondsOf([&] {
             if (!game.openPage(words.number())) throw ScriptError(1, "there is no such page");
         });

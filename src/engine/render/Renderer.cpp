@@ -5,6 +5,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/RenderTarget.h"
+
 namespace engine {
 namespace {
 
@@ -72,6 +74,47 @@ bool Renderer::start() {
     maskShader_ = Shader::create(VERTEX_SOURCE, MASK_SOURCE);
     white_ = Texture::create(Image(1, 1, withAlpha(WHITE, 255)));
     return pictureShader_ && maskShader_ && white_;
+}
+
+namespace {
+
+/// Sides of a power of two or not, filtered from mipmaps or not: the driver builds its pipelines for each apart. The
+/// last two are drawn small enough to get mipmaps.
+constexpr std::pair<int, int> WARM_UP_PICTURES[] = {{4, 4}, {5, 3}, {4, 3}, {3, 4}, {64, 64}, {63, 47}};
+static_assert(std::size(WARM_UP_PICTURES) == Renderer::WARM_UP_PARTS);
+
+}  // namespace
+
+void Renderer::warmUp(const Viewport& window, int part) {
+    constexpr Size CORNER{16, 16};
+    const auto [width, height] = WARM_UP_PICTURES[part];
+    // Half transparent, or a plain blend would be taken for a replacing one.
+    const RefPtr<Texture> picture = Texture::create(Image(width, height, withAlpha(WHITE, 128)));
+    if (!picture) return;
+    const float side = width > CORNER.width ? 1 : CORNER.width;
+
+    DrawList list(CORNER, 1);
+    const auto everyBlend = [&] {
+        for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Erase, Blend::Replace}) {
+            list.addQuad({picture.get(), blend}, IDENTITY, {0, 0, side, side}, {0, 0, 1, 1}, withAlpha(WHITE, 255));
+        }
+    };
+    const auto mask = [&] {
+        list.addQuad({picture.get()}, IDENTITY, {0, 0, side, side}, {0, 0, 1, 1}, withAlpha(WHITE, 255));
+    };
+    everyBlend();
+    list.scissored({0, 0, CORNER.width / 2, CORNER.height / 2}, everyBlend);
+    for (const bool inverted : {false, true}) {
+        list.clipped(mask, 0.5f, inverted, [&] { list.clipped(mask, 0.5f, false, everyBlend); });
+    }
+
+    for (const Stencil stencil : {Stencil::No, Stencil::Yes}) {
+        if (const auto target = RenderTarget::create(CORNER, stencil)) target->draw(list);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    submit(list, {window.x, window.y, int(CORNER.width), int(CORNER.height)}, Rows::FromBottom);
+    stencilClearAsked_ = true;
 }
 
 void Renderer::drawFrame(const DrawList& list, const Viewport& viewport) {

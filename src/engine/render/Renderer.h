@@ -19,6 +19,12 @@ public:
     void drawFrame(const DrawList& list, const Viewport& viewport);
     /// What `drawFrame` drew, until the window presents it.
     Image readFrame(const Viewport& viewport) const;
+    /// A software driver builds a pipeline the first time a draw meets a new blend, clip, filter or target, which
+    /// takes milliseconds each: a page that needs many would open slowly. Each part meets some of them, in every kind
+    /// of target and in a corner of the window that the next frame clears, so that the loop can spread the parts over
+    /// frames.
+    static constexpr int WARM_UP_PARTS = 6;
+    void warmUp(const Viewport& window, int part);
     /// Has the next frame begin with one clear of all stencil planes.
     void clearStencil() { stencilClearAsked_ = true; }
 
