@@ -5,13 +5,53 @@
 #include <cctype>
 #include <memory>
 #include <new>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/platform/LateLibrary.h"
 #include "engine/platform/Workers.h"
 
 namespace engine {
 
 namespace {
+
+/// The transfer library and all that it brings would add a sixth to the time before the first picture, so it is
+/// loaded with the first request, on that request's thread, and kept apart from the libraries of the window.
+struct Transfers {
+    decltype(&curl_easy_init) init;
+    decltype(&curl_easy_cleanup) cleanup;
+    decltype(&curl_easy_setopt) setopt;
+    decltype(&curl_easy_perform) perform;
+    decltype(&curl_easy_getinfo) getinfo;
+    decltype(&curl_easy_strerror) strerror;
+    decltype(&curl_slist_append) append;
+    decltype(&curl_slist_free_all) freeAll;
+};
+
+std::optional<Transfers> loadTransfers() {
+    LateLibrary library("libcurl.so.4");
+    Transfers transfers;
+    decltype(&curl_global_init) globalInit;
+    library.find(globalInit, "curl_global_init");
+    library.find(transfers.init, "curl_easy_init");
+    library.find(transfers.cleanup, "curl_easy_cleanup");
+    library.find(transfers.setopt, "curl_easy_setopt");
+    library.find(transfers.perform, "curl_easy_perform");
+    library.find(transfers.getinfo, "curl_easy_getinfo");
+    library.find(transfers.strerror, "curl_easy_strerror");
+    library.find(transfers.append, "curl_slist_append");
+    library.find(transfers.freeAll, "curl_slist_free_all");
+    if (library.isComplete() && globalInit(CURL_GLOBAL_ALL) == CURLE_OK) return transfers;
+    log::error("http", "cannot load the transfer library: " + library.fault());
+    return std::nullopt;
+}
+
+/// Null when the library cannot be loaded.
+const Transfers* transfers() {
+    static const std::optional<Transfers> loaded = loadTransfers();
+    return loaded ? &*loaded : nullptr;
+}
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -41,44 +81,44 @@ int abortWhenQuitting(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return workersAreStopping();
 }
 
-HeaderList headerList(const std::vector<std::string>& headers) {
+HeaderList headerList(const Transfers& library, const std::vector<std::string>& headers) {
     curl_slist* list = nullptr;
-    for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
-    return {list, curl_slist_free_all};
+    for (const std::string& header : headers) list = library.append(list, header.c_str());
+    return {list, library.freeAll};
 }
 
-void setCommonOptions(CURL* curl) {
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_DEFAULT_PROTOCOL, "none");  // or an address without a scheme is guessed at
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "libcurl-agent/1.0");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // or giving up waits for a name look-up that hangs
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenQuitting);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+void setCommonOptions(const Transfers& library, CURL* curl) {
+    library.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.setopt(curl, CURLOPT_DEFAULT_PROTOCOL, "none");  // or an address without a scheme is guessed at
+    library.setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.setopt(curl, CURLOPT_USERAGENT, "libcurl-agent/1.0");
+    library.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // or giving up waits for a name look-up that hangs
+    library.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library.setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenQuitting);
+    library.setopt(curl, CURLOPT_WRITEFUNCTION, receive);
 }
 
-void setMethodAndBody(CURL* curl, const HttpRequest& request) {
+void setMethodAndBody(const Transfers& library, CURL* curl, const HttpRequest& request) {
     if (request.method == HttpMethod::Get) return;
-    if (request.method == HttpMethod::Put) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+    if (request.method == HttpMethod::Put) library.setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+    library.setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
 }
 
-HttpResponse perform(CURL* curl, const HttpRequest& request) {
+HttpResponse perform(const Transfers& library, CURL* curl, const HttpRequest& request) {
     Receiver receiver{{}, request.maxAnswerBytes};
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
-    const CURLcode result = curl_easy_perform(curl);
+    library.setopt(curl, CURLOPT_WRITEDATA, &receiver);
+    const CURLcode result = library.perform(curl);
 
     HttpResponse response = std::move(receiver.response);
     response.tag = request.tag;
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        library.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
     } else {
         response.body = {};
-        if (response.error.empty()) response.error = curl_easy_strerror(result);
+        if (response.error.empty()) response.error = library.strerror(result);
     }
     return response;
 }
@@ -97,10 +137,6 @@ bool isLoopback(const std::string& url) {
 
 }  // namespace
 
-HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_ALL);
-}
-
 void HttpClient::send(HttpRequest request, Callback callback) {
     const std::string server = serverOf(request.url);
     auto& queue = queues_[server];
@@ -109,17 +145,20 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 }
 
 HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::milliseconds timeLimit) const {
-    const HeaderList headers = headerList(request.headers);
-    const Handle handle(curl_easy_init(), curl_easy_cleanup);
+    const Transfers* library = transfers();
+    if (!library) return {.tag = request.tag, .error = "The transfer library cannot be loaded"};
+    const HeaderList headers = headerList(*library, request.headers);
+    const Handle handle(library->init(), library->cleanup);
     CURL* curl = handle.get();
-    setCommonOptions(curl);
-    setMethodAndBody(curl, request);
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
-    if (isLoopback(request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    if (!trustedCertificates_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificates_.c_str());
-    return perform(curl, request);
+    if (!curl) return {.tag = request.tag, .error = "The transfer library cannot start a transfer"};
+    setCommonOptions(*library, curl);
+    setMethodAndBody(*library, curl, request);
+    library->setopt(curl, CURLOPT_URL, request.url.c_str());
+    library->setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    library->setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+    if (isLoopback(request.url)) library->setopt(curl, CURLOPT_PROXY, "");
+    if (!trustedCertificates_.empty()) library->setopt(curl, CURLOPT_CAINFO, trustedCertificates_.c_str());
+    return perform(*library, curl, request);
 }
 
 /// The callback stays in the queue, because what it holds may only be touched on the main thread.

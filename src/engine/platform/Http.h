@@ -42,7 +42,7 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    HttpClient();
+    HttpClient() = default;
 
     /// Returns at once; `callback` runs on the main thread, unless the program quits first. Requests to one server go
     /// out one after the other, in the order given. Main thread only.

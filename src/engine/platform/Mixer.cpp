@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LateLibrary.h"
 
 namespace engine {
 
@@ -23,21 +24,88 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-Mixer::Mixer(bool silent) : silent_(silent || !openDevice()) {
+struct Mixer::Library {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_MusicDuration) musicDuration;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_PlayingMusic) playingMusic;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+
+    /// Null, with one line in the log, when it cannot be loaded.
+    static const Library* load();
+};
+
+const Mixer::Library* Mixer::Library::load() {
+    static const std::optional<Library> loaded = []() -> std::optional<Library> {
+        LateLibrary late("libSDL2_mixer-2.0.so.0");
+        Library library;
+        late.find(library.openAudioDevice, "Mix_OpenAudioDevice");
+        late.find(library.closeAudio, "Mix_CloseAudio");
+        late.find(library.quit, "Mix_Quit");
+        late.find(library.allocateChannels, "Mix_AllocateChannels");
+        late.find(library.loadWav, "Mix_LoadWAV");
+        late.find(library.freeChunk, "Mix_FreeChunk");
+        late.find(library.loadMusic, "Mix_LoadMUS");
+        late.find(library.freeMusic, "Mix_FreeMusic");
+        late.find(library.musicDuration, "Mix_MusicDuration");
+        late.find(library.playChannel, "Mix_PlayChannel");
+        late.find(library.haltChannel, "Mix_HaltChannel");
+        late.find(library.volume, "Mix_Volume");
+        late.find(library.playing, "Mix_Playing");
+        late.find(library.pause, "Mix_Pause");
+        late.find(library.resume, "Mix_Resume");
+        late.find(library.playMusic, "Mix_PlayMusic");
+        late.find(library.volumeMusic, "Mix_VolumeMusic");
+        late.find(library.playingMusic, "Mix_PlayingMusic");
+        late.find(library.pauseMusic, "Mix_PauseMusic");
+        late.find(library.resumeMusic, "Mix_ResumeMusic");
+        if (late.isComplete()) return library;
+        log::error("sound", "cannot load the sound library: " + late.fault());
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+void Mixer::FreeSamples::operator()(Mix_Chunk* samples) const {
+    Library::load()->freeChunk(samples);
+}
+
+void Mixer::FreeStream::operator()(Mix_Music* stream) const {
+    Library::load()->freeMusic(stream);
+}
+
+Mixer::Mixer(bool silent) : library_(Library::load()), silent_(silent || !openDevice()) {
+    if (!library_) return;
     if (silent_) {
         // Headers can only be read while a device is open, so silence uses the one that plays to nobody.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
-    Mix_AllocateChannels(CHANNELS);
+    library_->allocateChannels(CHANNELS);
 }
 
 Mixer::~Mixer() {
+    if (!library_) return;
     stream_.reset();
     samples_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    library_->closeAudio();
+    library_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -45,7 +113,7 @@ std::optional<double> Mixer::length(const std::string& file) {
     const auto [entry, isNew] = lengths_.try_emplace(file);
     if (isNew) {
         const Stream stream = openStream(file);
-        const double seconds = stream ? Mix_MusicDuration(stream.get()) : 0;
+        const double seconds = stream ? library_->musicDuration(stream.get()) : 0;
         if (seconds > 0) {
             entry->second = seconds;
         } else {
@@ -62,11 +130,11 @@ void Mixer::start(int id, const std::string& file, bool loop, float volume) {
         streamId_ = id;
         stream_ = openStream(file);
         setVolume(id, volume);
-        Mix_PlayMusic(stream_.get(), loop ? FOREVER : 1);
+        library_->playMusic(stream_.get(), loop ? FOREVER : 1);
     } else if (const auto channel = channelOf(FREE)) {
         channelIds_[*channel] = id;
         setVolume(id, volume);
-        Mix_PlayChannel(*channel, samplesOf(file), loop ? FOREVER : 0);
+        library_->playChannel(*channel, samplesOf(file), loop ? FOREVER : 0);
     }
 }
 
@@ -75,49 +143,51 @@ void Mixer::stop(int id) {
         stream_.reset();
         streamId_ = FREE;
     } else if (const auto channel = channelOf(id)) {
-        Mix_HaltChannel(*channel);
+        library_->haltChannel(*channel);
         channelIds_[*channel] = FREE;
     }
 }
 
 void Mixer::setVolume(int id, float volume) {
     if (id == streamId_) {
-        Mix_VolumeMusic(mixerVolume(volume));
+        library_->volumeMusic(mixerVolume(volume));
     } else if (const auto channel = channelOf(id)) {
-        Mix_Volume(*channel, mixerVolume(volume));
+        library_->volume(*channel, mixerVolume(volume));
     }
 }
 
 bool Mixer::isPlaying(int id) const {
-    if (id == streamId_) return Mix_PlayingMusic();
+    if (id == streamId_) return library_->playingMusic();
     const auto channel = channelOf(id);
-    return channel && Mix_Playing(*channel);
+    return channel && library_->playing(*channel);
 }
 
 void Mixer::pause() {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    if (!library_) return;
+    library_->pause(-1);
+    library_->pauseMusic();
 }
 
 void Mixer::resume() {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    if (!library_) return;
+    library_->resume(-1);
+    library_->resumeMusic();
 }
 
 bool Mixer::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0) return true;
+    if (!library_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (library_->openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 Mixer::Stream Mixer::openStream(const std::string& file) {
-    return {Mix_LoadMUS(files::fullPath(file).c_str()), Mix_FreeMusic};
+    if (!library_) return nullptr;
+    return Stream(library_->loadMusic(files::fullPath(file).c_str()));
 }
 
 Mix_Chunk* Mixer::samplesOf(const std::string& file) {
-    if (!samples_.contains(file))
-        samples_.emplace(file, Samples(Mix_LoadWAV(files::fullPath(file).c_str()), Mix_FreeChunk));
+    if (!samples_.contains(file)) samples_.emplace(file, Samples(library_->loadWav(files::fullPath(file).c_str())));
     return samples_.at(file).get();
 }
 

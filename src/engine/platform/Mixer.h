@@ -33,22 +33,33 @@ public:
     void pause();
     void resume();
 
+    /// The sound library's calls. It is loaded with the first sound, not with the program: with all that it brings,
+    /// it would add a tenth to the time before the first picture.
+    struct Library;
+
 private:
-    using Samples = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-    using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+    struct FreeSamples {
+        void operator()(Mix_Chunk* samples) const;
+    };
+    struct FreeStream {
+        void operator()(Mix_Music* stream) const;
+    };
+    using Samples = std::unique_ptr<Mix_Chunk, FreeSamples>;
+    using Stream = std::unique_ptr<Mix_Music, FreeStream>;
 
     static constexpr int FREE = 0;
 
-    static bool openDevice();
-    static Stream openStream(const std::string& file);
+    bool openDevice();
+    Stream openStream(const std::string& file);
     Mix_Chunk* samplesOf(const std::string& file);
     std::optional<int> channelOf(int id) const;
 
+    const Library* library_;
     bool silent_;
     std::map<std::string, std::optional<double>> lengths_;
     std::map<std::string, Samples> samples_;
     std::array<int, CHANNELS> channelIds_{};
-    Stream stream_{nullptr, Mix_FreeMusic};
+    Stream stream_;
     int streamId_ = FREE;
 };
 
