@@ -17,12 +17,18 @@ Json::Value readPictureIndex() {
     return index && index->isObject() ? *index : Json::Value();
 }
 
-Texture* loadFile(const std::string& file) {
-    static const Json::Value index = readPictureIndex();
+}  // namespace
+
+void TextureCache::readIndexAhead() {
+    if (!index_.valid()) index_ = std::async(std::launch::async, readPictureIndex);
+}
+
+Texture* TextureCache::loadFile(const std::string& file) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
 
-    const Json::Value& entry = index[file];
+    readIndexAhead();
+    const Json::Value& entry = index_.get()[file];
     const Size size(entry[0].asFloat(), entry[1].asFloat());
     const bool isAsBuilt =
         entry.isArray() && entry[2].asUInt() == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
@@ -30,8 +36,6 @@ Texture* loadFile(const std::string& file) {
     auto image = Image::decode(*bytes);
     return image ? Texture::create(std::move(*image), size, file) : nullptr;
 }
-
-}  // namespace
 
 Texture* TextureCache::load(const std::string& file) {
     if (!find(file)) {

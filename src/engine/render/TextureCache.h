@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <map>
 
+#include "engine/platform/Json.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ class TextureCache {
 public:
     /// The texture of a packaged file or an absolute path, loaded on first use. Null when it does not load.
     Texture* load(const std::string& file);
+    /// Starts reading the index of packaged pictures on another thread, so that the first `load` need not; that
+    /// reads it otherwise.
+    void readIndexAhead();
     /// Only what is in the cache; null otherwise.
     Texture* find(const std::string& key) const;
     /// Replaces any texture of that key. An empty `size` means one pixel a point.
@@ -30,6 +35,9 @@ private:
         uint64_t lastAsked = 0;
     };
 
+    Texture* loadFile(const std::string& file);
+
+    std::shared_future<Json::Value> index_;
     std::map<std::string, Entry> entries_;
     uint64_t requests_ = 0;
 };
