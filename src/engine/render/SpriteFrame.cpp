@@ -18,9 +18,9 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
     return make<SpriteFrame>(texture->name(), texture, rect.size, Rect({0, 0}, rect.size), uv);
 }
 
-Rect SpriteFrame::area() const {
+const Rect& SpriteFrame::measureArea() const {
     const Rect kept = isWholeTexture_ ? transformed(uv(), scaling(size_.toVec2())) : kept_;
-    return {{kept.minX(), size_.height - kept.maxY()}, kept.size};
+    return area_.emplace(Vec2(kept.minX(), size_.height - kept.maxY()), kept.size);
 }
 
 }  // namespace engine
