@@ -178,10 +178,6 @@ Action* Node::getActionByTag(int tag) const {
     return found == actions_.end() ? nullptr : found->get();
 }
 
-bool Node::isRunning(const Action* action) const {
-    return std::ranges::count(actions_, action, &RefPtr<Action>::get) > 0;
-}
-
 void Node::stopAction(Action* action) {
     const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
     if (found == actions_.end()) return;
@@ -195,7 +191,9 @@ void Node::stopAllActions() {
 
 void Node::stepAllActions(float seconds) {
     // What runs in this step is settled first, so that callbacks may start and stop anything.
-    std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>> due;
+    // The list's memory serves the next step too.
+    static auto& spare = *new std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>>;
+    auto due = std::exchange(spare, {});
     std::erase_if(animatedNodes(), [](Node* node) { return !node || !(node->isAnimated_ = !node->actions_.empty()); });
     for (Node* node : animatedNodes()) {
         if (!node->onStage_) continue;
@@ -205,6 +203,8 @@ void Node::stepAllActions(float seconds) {
         const bool stillRuns = node->onStage_ && node->isRunning(action);
         if (stillRuns && action->step(seconds)) node->stopAction(action);
     }
+    due.clear();
+    spare = std::move(due);
 }
 
 void Node::scheduleUpdate() {
