@@ -6,14 +6,14 @@
 #include <numbers>
 
 #include "engine/actions/Composite.h"
+#include "engine/actions/Paced.h"
 
 namespace engine {
 namespace {
 
 using std::numbers::pi_v;
 
-/// Takes 0 to 0 and 1 to 1.
-using Curve = std::function<float(float)>;
+using Curve = Paced::Curve;
 
 class Ease : public Composite {
 public:
@@ -74,7 +74,13 @@ auto inOut(auto in) {
     return [in](float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
 }
 
+/// An action belongs to one place in an expression, so a tween that is eased can take the curve itself.
 Action* ease(Action* action, Curve curve) {
+    if (auto* paced = dynamic_cast<Paced*>(action);
+        paced && paced->takesPace() && std::isfinite(paced->getDuration())) {
+        paced->setPace(std::move(curve));
+        return paced;
+    }
     return action ? make<Ease>(action, std::move(curve)) : nullptr;
 }
 
