@@ -190,16 +190,19 @@ void Node::stopAllActions() {
 }
 
 void Node::stepAllActions(float seconds) {
-    // What runs in this step is settled first, so that callbacks may start and stop anything.
-    // The list's memory serves the next step too.
-    static auto& spare = *new std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>>;
+    // What runs in this step is settled first, so that callbacks may start and stop anything. Holding the nodes is
+    // enough to keep their actions: a node lets go of one only through `stopAction`, which keeps it to the end of the
+    // frame, so neither an action nor its address can be gone before its turn. The list's memory serves the next step.
+    static auto& spare = *new std::vector<std::pair<RefPtr<Node>, Action*>>;
     auto due = std::exchange(spare, {});
     std::erase_if(animatedNodes(), [](Node* node) { return !node || !(node->isAnimated_ = !node->actions_.empty()); });
     for (Node* node : animatedNodes()) {
         if (!node->onStage_) continue;
         for (Action* action : node->actions_) due.emplace_back(node, action);
     }
-    for (const auto& [node, action] : due) {
+    for (auto& entry : due) {
+        // Each node is let go right after its turn, while it is still in the cache.
+        const auto [node, action] = std::move(entry);
         const bool stillRuns = node->onStage_ && node->isRunning(action);
         if (stillRuns && action->step(seconds)) node->stopAction(action);
     }
