@@ -13,7 +13,10 @@ public:
     /// `uv` is where, in texture coordinates.
     SpriteFrame(std::string name, Texture* texture, Size size, const Rect& kept, const Rect& uv);
 
+    ~SpriteFrame() override;
+
     // Both give null for a null texture. `rect` is in points from the texture's top left.
+    /// The whole picture: one frame, shared by all who ask for it while any of them holds it.
     static SpriteFrame* create(Texture* texture);
     static SpriteFrame* create(Texture* texture, const Rect& rect);
 
