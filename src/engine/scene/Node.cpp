@@ -46,13 +46,21 @@ const Transform& Node::getNodeToParentTransform() const {
     if (!transformIsStale_) return transform_;
     const Vec2 pivot = anchor_ * contentSize_.toVec2();
 
+    const Vec2 origin = placedByCorner_ ? position_ + pivot : position_;
+
     Transform shape = rotation_ == 0 ? IDENTITY : rotation(rotation_);
     shape[0] *= scale_.x;
     shape[1] *= scale_.y;
     if (skew_ != Vec2(0, 0)) shape *= skewing(skew_);
-    if (cardTurn_ != 0) shape = cardTurn(cardTurn_, stage().eyeDistance()) * shape;
-
-    transform_ = translation(placedByCorner_ ? position_ + pivot : position_) * shape * translation(-pivot);
+    if (cardTurn_ != 0) {
+        shape = cardTurn(cardTurn_, stage().eyeDistance()) * shape;
+        transform_ = translation(origin) * shape * translation(-pivot);
+    } else {
+        // Without perspective, turning about the pivot and then moving it to the origin comes down to the last
+        // column, summed in the order that the two products would sum it.
+        transform_ = shape;
+        transform_[2] = glm::vec3(Vec2(shape[0]) * -pivot.x + Vec2(shape[1]) * -pivot.y + origin, 1);
+    }
     transformIsStale_ = false;
     return transform_;
 }
