@@ -23,18 +23,8 @@ void Composite::startPart(Action& part) {
     part.start(target_);
 }
 
-void Composite::seekPart(Action& part, double time) {
-    const float duration = part.getDuration();
-    if (std::isfinite(duration)) {
-        part.update(duration > 0 ? static_cast<float>(time / duration) : 1);
-    } else if (auto* endless = dynamic_cast<Composite*>(&part)) {
-        endless->seek(time);
-    }
-}
-
-bool Composite::hasReached(double time, double moment) {
-    constexpr double ROUNDING = 1e-5;
-    return time + ROUNDING >= moment;
+void Composite::seekEndlessPart(Action& part, double time) {
+    if (auto* endless = dynamic_cast<Composite*>(&part)) endless->seek(time);
 }
 
 bool Composite::wasStopped() const {

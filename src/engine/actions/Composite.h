@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/scene/Action.h"
 
 namespace engine {
@@ -19,12 +21,24 @@ protected:
     virtual void seek(double time) = 0;
 
     void startPart(Action& part);
-    static void seekPart(Action& part, double time);
-    static bool hasReached(double time, double moment);
+    static void seekPart(Action& part, double time) {
+        const float duration = part.getDuration();
+        if (std::isfinite(duration)) {
+            part.update(duration > 0 ? static_cast<float>(time / duration) : 1);
+        } else {
+            seekEndlessPart(part, time);
+        }
+    }
+    static bool hasReached(double time, double moment) {
+        constexpr double ROUNDING = 1e-5;
+        return time + ROUNDING >= moment;
+    }
     /// True once a callback has stopped the whole expression that this action is in.
     bool wasStopped() const;
 
 private:
+    static void seekEndlessPart(Action& part, double time);
+
     double seconds_;
     double endlessTime_ = 0;
     const Action* outermost_ = this;

@@ -14,19 +14,24 @@ constexpr double ENDLESS = std::numeric_limits<double>::infinity();
 
 class Sequence : public Composite {
 public:
-    Sequence(Parts steps, double seconds) : Composite(seconds), steps_(std::move(steps)) {}
+    Sequence(Parts steps, double seconds) : Composite(seconds), steps_(std::move(steps)) { rewind(); }
 
     void start(Node* target) override {
         Composite::start(target);
+        rewind();
+    }
+
+private:
+    void rewind() {
         current_ = 0;
+        currentStep_ = steps_.empty() ? nullptr : steps_.front().get();
         currentBegins_ = 0;
         currentHasStarted_ = false;
     }
 
-private:
     void seek(double time) override {
         while (current_ < steps_.size()) {
-            Action& step = *steps_[current_];
+            Action& step = *currentStep_;
             const float duration = step.getDuration();
             if (duration > 0 && wasStopped()) return;
             if (!std::exchange(currentHasStarted_, true)) startPart(step);
@@ -38,7 +43,7 @@ private:
                 const bool overshoots = !hasReached(getDuration(), time);
                 return seekPart(step, overshoots ? time - currentBegins_ : duration);
             }
-            ++current_;
+            currentStep_ = steps_[++current_];
             currentBegins_ += duration;
             currentHasStarted_ = false;
             step.update(1);
@@ -47,33 +52,43 @@ private:
 
     Parts steps_;
     size_t current_ = 0;
+    /// The one at `current_`, at hand without a look into the list at every step.
+    Action* currentStep_ = nullptr;
     double currentBegins_ = 0;
     bool currentHasStarted_ = false;
 };
 
 class Spawn : public Composite {
 public:
-    Spawn(Parts parts, double seconds) : Composite(seconds), parts_(std::move(parts)) {}
+    Spawn(const Parts& parts, double seconds) : Composite(seconds), parts_(parts.begin(), parts.end()) {}
 
     void start(Node* target) override {
         Composite::start(target);
-        ended_.assign(parts_.size(), false);
-        for (Action* part : parts_) startPart(*part);
-    }
-
-private:
-    void seek(double time) override {
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            Action& part = *parts_[i];
-            if (ended_[i] || (part.getDuration() > 0 && wasStopped())) continue;
-            // The longest parts follow an ease beyond the end and back.
-            ended_[i] = part.getDuration() < getDuration() && hasReached(time, part.getDuration());
-            seekPart(part, ended_[i] ? part.getDuration() : time);
+        for (auto& [part, ended] : parts_) {
+            ended = false;
+            startPart(*part);
         }
     }
 
-    Parts parts_;
-    std::vector<bool> ended_;
+private:
+    struct Part {
+        Part(Action* action) : action(action) {}
+
+        RefPtr<Action> action;
+        bool ended = false;
+    };
+
+    void seek(double time) override {
+        for (auto& [action, ended] : parts_) {
+            Action& part = *action;
+            if (ended || (part.getDuration() > 0 && wasStopped())) continue;
+            // The longest parts follow an ease beyond the end and back.
+            ended = part.getDuration() < getDuration() && hasReached(time, part.getDuration());
+            seekPart(part, ended ? part.getDuration() : time);
+        }
+    }
+
+    std::vector<Part> parts_;
 };
 
 class Repeat : public Composite {
@@ -125,7 +140,7 @@ Action* spawn(const std::vector<Action*>& parts) {
     Parts present = withoutNulls(parts);
     float seconds = 0;
     for (Action* part : present) seconds = std::max(seconds, part->getDuration());
-    return make<Spawn>(std::move(present), seconds);
+    return make<Spawn>(present, seconds);
 }
 
 Action* repeat(Action* action, int times) {

@@ -6,14 +6,14 @@
 #include <numbers>
 
 #include "engine/actions/Composite.h"
+#include "engine/actions/Paced.h"
 
 namespace engine {
 namespace {
 
 using std::numbers::pi_v;
 
-/// Takes 0 to 0 and 1 to 1.
-using Curve = std::function<float(float)>;
+using Curve = Paced::Curve;
 
 class Ease : public Composite {
 public:
@@ -35,22 +35,21 @@ private:
     Curve curve_;
 };
 
-Curve power(float rate) {
+// The curves are function objects rather than functions, so that `out` and `inOut` build on them without another
+// call through a pointer at every step.
+
+auto power(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
 }
 
-float sine(float t) {
-    return 1 - std::cos(t * pi_v<float> / 2);
-}
+constexpr auto sine = [](float t) { return 1 - std::cos(t * pi_v<float> / 2); };
 
-float exponential(float t) {
-    return t <= 0 ? 0 : std::exp2(10 * (t - 1));
-}
+constexpr auto exponential = [](float t) { return t <= 0 ? 0 : std::exp2(10 * (t - 1)); };
 
-float back(float t) {
+constexpr auto back = [](float t) {
     constexpr float PULL = 1.70158f;  // Draws back by a tenth of the way.
     return t * t * ((PULL + 1) * t - PULL);
-}
+};
 
 Curve elastic(float period) {
     if (period <= 0) return exponential;
@@ -58,24 +57,30 @@ Curve elastic(float period) {
 }
 
 /// A fall of one unit of time, then three hops, each half as long as the one before.
-float bounce(float t) {
+constexpr auto bounce = [](float t) {
     float time = t * (1 + 1 + 0.5f + 0.25f);
     if (time < 1) return time * time;
     time -= 1;
     float hop = 1;
     for (; time > hop && hop > 0.25f; hop /= 2) time -= hop;
     return 1 - time * (hop - time);
-}
+};
 
-Curve out(Curve in) {
+auto out(auto in) {
     return [in](float t) { return 1 - in(1 - t); };
 }
 
-Curve inOut(Curve in) {
+auto inOut(auto in) {
     return [in](float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
 }
 
+/// An action belongs to one place in an expression, so a tween that is eased can take the curve itself.
 Action* ease(Action* action, Curve curve) {
+    if (auto* paced = dynamic_cast<Paced*>(action);
+        paced && paced->takesPace() && std::isfinite(paced->getDuration())) {
+        paced->setPace(std::move(curve));
+        return paced;
+    }
     return action ? make<Ease>(action, std::move(curve)) : nullptr;
 }
 

@@ -5,22 +5,24 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/actions/Paced.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-class Tween : public Action {
+class Tween : public Paced {
 public:
     Tween(float duration, std::function<Pose(Node&)> begin)
-        : Action(std::max(duration, 0.0f)), begin_(std::move(begin)) {}
+        : Paced(std::max(duration, 0.0f)), begin_(std::move(begin)) {}
 
     void start(Node* target) override {
-        Action::start(target);
+        Paced::start(target);
         pose_ = begin_(*target);
     }
 
-    void update(float progress) override {
+protected:
+    void place(float progress) override {
         if (pose_) pose_(progress);
     }
 
@@ -29,16 +31,37 @@ private:
     Pose pose_;
 };
 
-/// Follows `path(start, progress)`, carried along by whatever else moves the node meanwhile.
-Action* travel(float duration, std::function<Vec2(Vec2, float)> path) {
-    return tween(duration, [path = std::move(path)](Node& node) -> Pose {
-        const Vec2 start = node.getPosition();
-        return [&node, path, start, last = start, carried = Vec2(0)](float t) mutable {
-            carried += node.getPosition() - last;
-            last = path(start, t) + carried;
-            node.setPosition(last);
-        };
-    });
+/// Follows `path(start, progress)`, carried along by whatever else moves the node meanwhile. Moves are the commonest
+/// tweens, so their state is kept here rather than in a pose of their own.
+class Travel : public Paced {
+public:
+    using Path = std::function<Vec2(Vec2 start, float progress)>;
+
+    Travel(float duration, Path path) : Paced(std::max(duration, 0.0f)), path_(std::move(path)) {}
+
+    void start(Node* target) override {
+        Paced::start(target);
+        start_ = last_ = target->getPosition();
+        carried_ = Vec2(0);
+    }
+
+protected:
+    void place(float progress) override {
+        if (!target_) return;
+        carried_ += target_->getPosition() - last_;
+        last_ = path_(start_, progress) + carried_;
+        target_->setPosition(last_);
+    }
+
+private:
+    Path path_;
+    Vec2 start_{0, 0};
+    Vec2 last_{0, 0};
+    Vec2 carried_{0, 0};
+};
+
+Action* travel(float duration, Travel::Path path) {
+    return make<Travel>(duration, std::move(path));
 }
 
 Vec2 hop(float t, float height, int jumps) {

@@ -50,8 +50,10 @@ void DrawList::addQuad(Material material, const Transform& toWorld, const Rect& 
     if (!mayShow(boxAround<Vertex>(vertices))) return;
 
     if (Texture* texture = material.texture) {
-        const float pixels = glm::length(Vec2(across)) * pixelsPerPoint_;
-        if (uv.size.width * texture->pixelWidth() > SHRINK_LIMIT * pixels) texture->prepareForShrinking();
+        if (!texture->hasSmallerCopies()) {
+            const float pixels = glm::length(Vec2(across)) * pixelsPerPoint_;
+            if (uv.size.width * texture->pixelWidth() > SHRINK_LIMIT * pixels) texture->prepareForShrinking();
+        }
         if (texture->isOpaque() && color.a == 255 && material.blend == Blend::Normal) material.blend = Blend::Replace;
     }
     append(material, vertices, QUAD_INDICES);

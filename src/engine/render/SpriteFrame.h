@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -11,7 +13,10 @@ public:
     /// `uv` is where, in texture coordinates.
     SpriteFrame(std::string name, Texture* texture, Size size, const Rect& kept, const Rect& uv);
 
+    ~SpriteFrame() override;
+
     // Both give null for a null texture. `rect` is in points from the texture's top left.
+    /// The whole picture: one frame, shared by all who ask for it while any of them holds it.
     static SpriteFrame* create(Texture* texture);
     static SpriteFrame* create(Texture* texture, const Rect& rect);
 
@@ -20,16 +25,20 @@ public:
     /// Of the whole picture, in points.
     Size size() const { return size_; }
     /// The part that is drawn, in points from the picture's bottom left.
-    Rect area() const;
+    const Rect& area() const { return area_ ? *area_ : measureArea(); }
     const Rect& uv() const { return isWholeTexture_ ? texture_->usedPart() : uv_; }
 
 private:
+    const Rect& measureArea() const;
+
     std::string name_;
     RefPtr<Texture> texture_;
     Size size_;
     Rect kept_;
     Rect uv_;
     bool isWholeTexture_ = false;  // Its margins are then the texture's, known only once that has loaded.
+    /// Measured when first asked for, which waits for the texture.
+    mutable std::optional<Rect> area_;
 };
 
 }  // namespace engine

@@ -97,9 +97,9 @@ Texture::~Texture() {
     glDeleteTextures(1, &handle_);
 }
 
-Texture& Texture::ready() {
-    if (const auto decoding = std::move(decoding_)) take(decoding->pixels.get());
-    return *this;
+void Texture::takeDecoded() {
+    const auto decoding = std::move(decoding_);
+    take(decoding->pixels.get());
 }
 
 void Texture::take(Pixels pixels) {

@@ -32,6 +32,7 @@ public:
 
     /// Prepares smaller copies, without which a picture shown far below its size would shimmer.
     void prepareForShrinking();
+    bool hasSmallerCopies() const { return hasMipmaps_; }
     unsigned handle() { return ready().handle_; }
 
     /// Held by all textures together.
@@ -43,7 +44,12 @@ private:
 
     static Texture* describe(int pixelWidth, int pixelHeight, Size size, const std::string& name);
     static Pixels premultiplied(Image image);
-    Texture& ready();
+    /// Waits for the decoding, if any is under way.
+    Texture& ready() {
+        if (decoding_) takeDecoded();
+        return *this;
+    }
+    void takeDecoded();
     void take(Pixels pixels);
     void upload(const void* pixels);
     size_t bytes() const;

@@ -46,13 +46,21 @@ const Transform& Node::getNodeToParentTransform() const {
     if (!transformIsStale_) return transform_;
     const Vec2 pivot = anchor_ * contentSize_.toVec2();
 
+    const Vec2 origin = placedByCorner_ ? position_ + pivot : position_;
+
     Transform shape = rotation_ == 0 ? IDENTITY : rotation(rotation_);
     shape[0] *= scale_.x;
     shape[1] *= scale_.y;
     if (skew_ != Vec2(0, 0)) shape *= skewing(skew_);
-    if (cardTurn_ != 0) shape = cardTurn(cardTurn_, stage().eyeDistance()) * shape;
-
-    transform_ = translation(placedByCorner_ ? position_ + pivot : position_) * shape * translation(-pivot);
+    if (cardTurn_ != 0) {
+        shape = cardTurn(cardTurn_, stage().eyeDistance()) * shape;
+        transform_ = translation(origin) * shape * translation(-pivot);
+    } else {
+        // Without perspective, turning about the pivot and then moving it to the origin comes down to the last
+        // column, summed in the order that the two products would sum it.
+        transform_ = shape;
+        transform_[2] = glm::vec3(Vec2(shape[0]) * -pivot.x + Vec2(shape[1]) * -pivot.y + origin, 1);
+    }
     transformIsStale_ = false;
     return transform_;
 }
@@ -178,10 +186,6 @@ Action* Node::getActionByTag(int tag) const {
     return found == actions_.end() ? nullptr : found->get();
 }
 
-bool Node::isRunning(const Action* action) const {
-    return std::ranges::count(actions_, action, &RefPtr<Action>::get) > 0;
-}
-
 void Node::stopAction(Action* action) {
     const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
     if (found == actions_.end()) return;
@@ -194,17 +198,24 @@ void Node::stopAllActions() {
 }
 
 void Node::stepAllActions(float seconds) {
-    // What runs in this step is settled first, so that callbacks may start and stop anything.
-    std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>> due;
+    // What runs in this step is settled first, so that callbacks may start and stop anything. Holding the nodes is
+    // enough to keep their actions: a node lets go of one only through `stopAction`, which keeps it to the end of the
+    // frame, so neither an action nor its address can be gone before its turn. The list's memory serves the next step.
+    static auto& spare = *new std::vector<std::pair<RefPtr<Node>, Action*>>;
+    auto due = std::exchange(spare, {});
     std::erase_if(animatedNodes(), [](Node* node) { return !node || !(node->isAnimated_ = !node->actions_.empty()); });
     for (Node* node : animatedNodes()) {
         if (!node->onStage_) continue;
         for (Action* action : node->actions_) due.emplace_back(node, action);
     }
-    for (const auto& [node, action] : due) {
+    for (auto& entry : due) {
+        // Each node is let go right after its turn, while it is still in the cache.
+        const auto [node, action] = std::move(entry);
         const bool stillRuns = node->onStage_ && node->isRunning(action);
         if (stillRuns && action->step(seconds)) node->stopAction(action);
     }
+    due.clear();
+    spare = std::move(due);
 }
 
 void Node::scheduleUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -122,7 +123,10 @@ public:
     /// Null when no action of that tag is running.
     Action* getActionByTag(int tag) const;
     bool hasAction(int tag) const { return getActionByTag(tag) != nullptr; }
-    bool isRunning(const Action* action) const;
+    bool isRunning(const Action* action) const {
+        return std::ranges::any_of(actions_,
+                                   [action](const RefPtr<Action>& running) { return running.get() == action; });
+    }
     size_t getNumberOfRunningActions() const { return actions_.size(); }
     void stopAction(Action* action);
     /// Stops the oldest action of that tag.

@@ -91,6 +91,34 @@ TEST_F(ActionsTest, EasesHaveTheirShapeAndEndExactly) {
     }
 }
 
+TEST_F(ActionsTest, AnEasedTweenKeepsStepWithAnEaseAroundAComposite) {
+    // Eased directly, a tween takes the curve itself; a second ease, or one around a composite, is an action of its
+    // own. Both ways have to land on the very same numbers.
+    const auto expression = [](Action* (*wrap)(Action*)) {
+        return sequence(easeSineInOut(wrap(moveBy(0.3f, {40, 10}))), easeBackIn(easeSineOut(wrap(rotateBy(0.2f, 90)))),
+                        easeBackOut(easeSineIn(wrap(scaleTo(0.25f, 2)))), easeElasticOut(wrap(fadeTo(0.2f, 20)), 0.3f),
+                        easeBounceOut(wrap(skewTo(0.2f, 10, 0))), easeIn(wrap(delay(0)), 2));
+    };
+    const RefPtr<Sprite> twin = addBlock({-5, -5, 10, 10}, GREEN);
+    node_->runAction(expression([](Action* tween) { return tween; }));
+    twin->runAction(expression([](Action* tween) { return spawn(tween); }));
+    for (int frame = 0; frame < 75; ++frame) {
+        wait(STEP_SECONDS);
+        ASSERT_EQ(node_->getPositionX(), twin->getPositionX()) << frame;
+        ASSERT_EQ(node_->getPositionY(), twin->getPositionY()) << frame;
+        ASSERT_EQ(node_->getRotation(), twin->getRotation()) << frame;
+        ASSERT_EQ(node_->getScaleX(), twin->getScaleX()) << frame;
+        ASSERT_EQ(node_->getOpacity(), twin->getOpacity()) << frame;
+        ASSERT_EQ(node_->getSkewX(), twin->getSkewX()) << frame;
+    }
+    EXPECT_EQ(node_->getPosition(), Vec2(40, 10));
+    EXPECT_EQ(node_->getRotation(), 90);
+    EXPECT_EQ(node_->getScaleX(), 2);
+    EXPECT_EQ(node_->getOpacity(), 20);
+    EXPECT_EQ(node_->getSkewX(), 10);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionsTest, AnOvershootReachesThePartsAndRepeatsNoCall) {
     node_->runAction(easeElasticOut(spawn(sequence(note('a'), moveBy(1, {100, 0})), note('b')), 0.5f));
     wait(0.25f);

@@ -59,6 +59,23 @@ TEST_F(DrawingTest, ShowsAPictureUprightFlippedOrInPart) {
     EXPECT_EQ(pixelAt({10, 5}), GREEN);
 }
 
+TEST_F(DrawingTest, SpritesOfOnePictureShareItsFrameWhileAnyHoldsIt) {
+    const std::string file = writePicture();
+    Sprite* first = inCorner(Sprite::create(file));
+    EXPECT_EQ(Sprite::create(file)->getSpriteFrame(), first->getSpriteFrame());
+    EXPECT_NE(Sprite::create(file, {0, 0, 20, 20})->getSpriteFrame(), first->getSpriteFrame());
+    const WeakPtr<SpriteFrame> shared = first->getSpriteFrame();
+
+    first->removeFromParent();
+    player().frame();
+    textures().removeUnused();
+    EXPECT_FALSE(shared);
+    Sprite* again = inCorner(Sprite::create(file));
+    EXPECT_EQ(again->getTexture(), textures().load(file));
+    EXPECT_EQ(pixelAt({10, 30}), RED);
+    EXPECT_EQ(pixelAt({30, 30}), GREEN);
+}
+
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
     const auto numbers = [](const std::string& key, std::initializer_list<int> values) {
         std::string text = "<key>" + key + "</key><array>";

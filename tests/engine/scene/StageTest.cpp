@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -119,6 +120,22 @@ TEST_F(StageTest, CallbacksMayRemoveTheirOwnNodeAndOthers) {
     EXPECT_FALSE(secondRan);
     EXPECT_FALSE(firstAlive);
     EXPECT_FALSE(timedAlive);
+}
+
+TEST_F(StageTest, AnActionStoppedOrStartedByACallbackWaitsForTheNextStep) {
+    Node *caller = Node::create(), *moved = Node::create();
+    for (Node* node : {caller, moved}) scene()->addChild(node);
+    // The caller's turn comes first, and it replaces the moved node's action before that one's turn.
+    caller->runAction(call([=] {
+        moved->stopAllActions();
+        moved->runAction(moveBy(STEP_SECONDS, {0, 10}));
+    }));
+    moved->runAction(moveBy(STEP_SECONDS, {10, 0}));
+
+    player().frame();
+    EXPECT_EQ(moved->getPosition(), Vec2(0, 0));
+    player().frame();
+    EXPECT_EQ(moved->getPosition(), Vec2(0, 10));
 }
 
 TEST_F(StageTest, AStoppedLoopFreezesTheGame) {
