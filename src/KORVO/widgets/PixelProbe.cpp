@@ -22,3 +22,20 @@ Color4 probeColor(Node& node, Vec2 local) {
     pixel->render(node, translation(-local) * inverted(node.getNodeToParentTransform()));
     return pixel->target().readPixel({0.5f, 0.5f});
 }
+
+DrawnPixels::DrawnPixels(Node& node, const Rect& box) : box_(box) {
+    if (auto* canvas = RenderTexture::create(box.size, Stencil::Yes)) {
+        canvas->render(node, translation(-box.origin) * inverted(node.getNodeToParentTransform()));
+        image_ = canvas->target().read();
+    }
+}
+
+bool DrawnPixels::showsAt(Vec2 local) const {
+    if (!box_.contains(local)) return false;
+    if (!image_ || image_->width() == 0 || image_->height() == 0) return true;
+    // The pixel whose bottom left corner is nearest below the point; rows count from the top.
+    const glm::ivec2 pixel = glm::floor(local - box_.origin);
+    const int x = std::min(pixel.x, image_->width() - 1);
+    const int row = std::max(image_->height() - 1 - pixel.y, 0);
+    return !isTransparent(image_->at(x, row));
+}

@@ -25,6 +25,13 @@ bool drawsAt(Sprite* sprite, Vec2 local) {
     return !isTransparent(probeColor(*alone, local));
 }
 
+/// The sprite's picture alone.
+const DrawnPixels& pictureOf(Sprite* sprite, std::optional<DrawnPixels>& kept) {
+    if (!kept)
+        kept.emplace(*Sprite::createWithSpriteFrame(sprite->getSpriteFrame()), Rect({0, 0}, sprite->getContentSize()));
+    return *kept;
+}
+
 Vec2 fromParent(const Node* node, Vec2 point) {
     return transformed(point, inverted(node->getNodeToParentTransform()));
 }
@@ -90,7 +97,8 @@ bool BathTub::isDrawnAt(Vec2 location) const {
 
 bool BathTub::hides(const Node* child, Vec2 point) const {
     const Vec2 seated = bath::inParent(child, point) - child->getPosition() + bathSpot();
-    return drawsAt(bodyWater_, fromParent(bodyWater_, point)) || drawsAt(front_, fromParent(front_, seated));
+    return pictureOf(bodyWater_, bodyWaterPixels_).showsAt(fromParent(bodyWater_, point)) ||
+           pictureOf(front_, frontPixels_).showsAt(fromParent(front_, seated));
 }
 
 void BathTub::childLands() {

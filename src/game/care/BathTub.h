@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "KORVO/widgets/KORVO_TouchObject.h"
+#include "KORVO/widgets/PixelProbe.h"
 
 /// The tub ("vasca") with its water and all that happens in it. The child sits between the tub and its front.
 /// Points and boxes are in the page's space.
@@ -52,4 +54,6 @@ private:
     RefPtr<Sprite> front_;
     RefPtr<Sprite> bodyWater_;
     std::vector<RefPtr<Node>> flowers_;
+    // Read back at the first question of `hides`, which is asked of many points while the page is built.
+    mutable std::optional<DrawnPixels> frontPixels_, bodyWaterPixels_;
 };

@@ -56,7 +56,7 @@ private:
                 const Selector& onReleased);
     void addChildAt(Vec2 changingSpot);
     void addStains();
-    bool canBeSeen(const Node* stain) const;
+    bool canBeSeen(const Node* stain, const DrawnPixels& body) const;
 
     // The story: BathroomPage.cpp.
     void raiseCurtainOverEntry();

@@ -137,10 +137,12 @@ void BathroomPage::addChildAt(Vec2 changingSpot) {
 void BathroomPage::addStains() {
     const std::vector<DressObject*> clothes = child_->getWornDresses();
     for (DressObject* garment : clothes) garment->setVisible(false);
+    const Size size = child_->getContentSize();
+    const DrawnPixels body(*child_, {-size.toVec2() / 4.0f, size * 1.5f});
     child_->initClippingNode();
     tub_.addBodyWater(child_);
     for (KORVO_TouchObject* stain : GameManager::sharedInstance()->createMacchieRandom()) {
-        if (stain->getPositionY() <= 0.3f * child_->getContentSize().height || !canBeSeen(stain)) continue;
+        if (stain->getPositionY() <= 0.3f * child_->getContentSize().height || !canBeSeen(stain, body)) continue;
         child_->addToClip(stain);
         stains_.emplace_back(stain);
     }
@@ -149,10 +151,10 @@ void BathroomPage::addStains() {
 
 /// Whether some of the stain's solid middle lies on the child and clear of the tub. Any other would have the mother
 /// scold a child that looks clean.
-bool BathroomPage::canBeSeen(const Node* stain) const {
+bool BathroomPage::canBeSeen(const Node* stain, const DrawnPixels& body) const {
     static const Vec2 SAMPLES[] = {{0.5f, 0.5f}, {0.35f, 0.5f}, {0.65f, 0.5f}, {0.5f, 0.35f}, {0.5f, 0.65f}};
     return std::ranges::any_of(SAMPLES, [&](Vec2 share) {
         const Vec2 point = bath::inParent(stain, pointIn(stain, share.x, share.y));
-        return !tub_.hides(child_, point) && child_->containsTouchLocation(child_->convertToWorldSpace(point));
+        return body.showsAt(point) && !tub_.hides(child_, point);
     });
 }

@@ -1,4 +1,5 @@
 #include "KORVO/widgets/KORVO_TouchObjectShadow.h"
+#include "KORVO/widgets/PixelProbe.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -138,3 +139,33 @@ TEST_F(TouchObjectTest, TheShadowIsMadeOnceAndFades) {
 }
 
 }  // namespace
+
+namespace {
+
+class PixelProbeTest : public EngineTest {};
+
+}  // namespace
+
+TEST_F(PixelProbeTest, PixelsReadAtOnceAgreeWithOnePixelAtATime) {
+    // A round picture, turned and scaled, so that its corners are clear and its box is not upright.
+    auto* round = Sprite::create("home.png");
+    round->setRotation(30);
+    round->setScale(1.5f, 0.75f);
+    round->setPosition(300, 400);
+    scene()->addChild(round);
+    const Size size = round->getContentSize();
+    const DrawnPixels pixels(*round, {{0, 0}, size});
+
+    int shown = 0, clear = 0;
+    for (float x = 2; x < size.width; x += 7) {
+        for (float y = 2; y < size.height; y += 7) {
+            const bool probed = !isTransparent(probeColor(*round, {x, y}));
+            EXPECT_EQ(pixels.showsAt({x, y}), probed) << x << ", " << y;
+            (probed ? shown : clear)++;
+        }
+    }
+    EXPECT_GT(shown, 50);
+    EXPECT_GT(clear, 10);
+    EXPECT_FALSE(pixels.showsAt({-1, size.height / 2}));
+    EXPECT_FALSE(pixels.showsAt({size.width / 2, size.height + 1}));
+}
