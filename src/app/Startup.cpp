@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Crypto.h"
@@ -41,16 +44,32 @@ bool startHost(const Options& options, Audience audience, std::string& error) {
 /// Pictures are decoded on threads of their own, and the C library gives a new thread a heap of its own. The pixels
 /// are freed on the main thread, into heaps that are seldom used again, and the resident size grew with every page.
 /// With one heap it stays flat; the decoders hardly allocate, so they do not wait for each other.
-void keepOneHeap() {
+///
+/// On the way to the first picture, the GL driver (starting, and compiling the first shaders) and the game fill some
+/// 30 MB of heap with small blocks, and each new page of it cost a fault: some 9,000 of them, a fifth of the time to
+/// the first picture. So the heap grows by that much at once, backed by large pages where the system has them. Only
+/// what is touched is resident.
+void prepareHeap() {
 #ifdef M_ARENA_MAX
+    // The largest threshold that the library takes is 32 MB, and blocks from that size up are mapped on their own.
+    constexpr size_t START_HEAP = 30 << 20, LARGE_PAGE = 2 << 20, SMALLEST_MAPPED = 128 << 10;
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);        // so that the block below comes from the heap
+    mallopt(M_TRIM_THRESHOLD, 2 * START_HEAP);  // and stays in it when it is freed
+    if (void* block = malloc(START_HEAP)) {
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+        const uintptr_t to = (reinterpret_cast<uintptr_t>(block) + START_HEAP) & ~(LARGE_PAGE - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        free(block);
+    }
+    mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED);  // the library's own default
 #endif
 }
 
 }  // namespace
 
 std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std::string& error) {
-    keepOneHeap();
+    prepareHeap();
     const std::string folder =
         options.dataDirectory.empty() ? files::userDataDirectory(GAME_NAME) : options.dataDirectory;
     if (!files::setWritableDirectory(folder)) {

@@ -4,34 +4,92 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LateLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr float MEASURING_SIZE = 128;
 
+/// The type library, and the font finder with the libraries that they bring, are loaded with the first label.
+struct Type {
+    decltype(&TTF_OpenFont) openFont;
+    decltype(&TTF_SetFontHinting) setHinting;
+    decltype(&TTF_GlyphIsProvided32) hasGlyph;
+    decltype(&TTF_SizeUTF8) size;
+    decltype(&TTF_FontHeight) height;
+    decltype(&TTF_FontAscent) ascent;
+    decltype(&TTF_SetFontSize) setSize;
+    decltype(&TTF_RenderUTF8_Blended) render;
+};
+
+std::optional<Type> loadType() {
+    LateLibrary library("libSDL2_ttf-2.0.so.0");
+    Type type;
+    decltype(&TTF_Init) init;
+    library.find(init, "TTF_Init");
+    library.find(type.openFont, "TTF_OpenFont");
+    library.find(type.setHinting, "TTF_SetFontHinting");
+    library.find(type.hasGlyph, "TTF_GlyphIsProvided32");
+    library.find(type.size, "TTF_SizeUTF8");
+    library.find(type.height, "TTF_FontHeight");
+    library.find(type.ascent, "TTF_FontAscent");
+    library.find(type.setSize, "TTF_SetFontSize");
+    library.find(type.render, "TTF_RenderUTF8_Blended");
+    if (library.isComplete() && init() == 0) return type;
+    log::error("text", "cannot load the type library: " + library.fault());
+    return std::nullopt;
+}
+
+/// Null when the library cannot be loaded. Every font in use was opened through it, so it is there for them.
+const Type* type() {
+    static const std::optional<Type> loaded = loadType();
+    return loaded ? &*loaded : nullptr;
+}
+
 std::string findSystemFont() {
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif"));
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
+    LateLibrary library("libfontconfig.so.1");
+    decltype(&FcNameParse) parse;
+    decltype(&FcConfigSubstitute) substitute;
+    decltype(&FcDefaultSubstitute) substituteDefaults;
+    decltype(&FcFontMatch) match;
+    decltype(&FcPatternGetString) getString;
+    decltype(&FcPatternDestroy) destroy;
+    decltype(&FcFini) finish;
+    library.find(parse, "FcNameParse");
+    library.find(substitute, "FcConfigSubstitute");
+    library.find(substituteDefaults, "FcDefaultSubstitute");
+    library.find(match, "FcFontMatch");
+    library.find(getString, "FcPatternGetString");
+    library.find(destroy, "FcPatternDestroy");
+    library.find(finish, "FcFini");
+    if (!library.isComplete()) {
+        log::error("text", "cannot load the font finder: " + library.fault());
+        return "the system font";
+    }
+
+    FcPattern* wanted = parse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif"));
+    substitute(nullptr, wanted, FcMatchPattern);
+    substituteDefaults(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* best = match(nullptr, wanted, &result);
     FcChar8* file = nullptr;
-    const bool found = match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    const bool found = best && getString(best, FC_FILE, 0, &file) == FcResultMatch;
     const std::string path = found ? reinterpret_cast<const char*>(file) : "the system font";
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(wanted);
-    FcFini();
+    if (best) destroy(best);
+    destroy(wanted);
+    finish();
     return path;
 }
 
 TTF_Font* open(const std::string& file) {
-    if (!TTF_WasInit()) TTF_Init();
-    TTF_Font* face = TTF_OpenFont(files::fullPath(file).c_str(), MEASURING_SIZE);
-    if (face) TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    if (!type()) return nullptr;
+    TTF_Font* face = type()->openFont(files::fullPath(file).c_str(), MEASURING_SIZE);
+    if (face) type()->setHinting(face, TTF_HINTING_NONE);
     return face;
 }
 
@@ -53,28 +111,28 @@ Font* Font::system() {
 }
 
 bool Font::covers(std::u32string_view text) const {
-    return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || TTF_GlyphIsProvided32(forMeasuring_, c); });
+    return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || type()->hasGlyph(forMeasuring_, c); });
 }
 
 float Font::width(const std::string& line) const {
     int pixels = 0;
-    TTF_SizeUTF8(forMeasuring_, line.c_str(), &pixels, nullptr);
+    type()->size(forMeasuring_, line.c_str(), &pixels, nullptr);
     return pixels / MEASURING_SIZE;
 }
 
 float Font::lineHeight() const {
-    return TTF_FontHeight(forMeasuring_) / MEASURING_SIZE;
+    return type()->height(forMeasuring_) / MEASURING_SIZE;
 }
 
 float Font::ascent() const {
-    return TTF_FontAscent(forMeasuring_) / MEASURING_SIZE;
+    return type()->ascent(forMeasuring_) / MEASURING_SIZE;
 }
 
 Font::Raster Font::render(const std::string& line, int pixelsPerEm) const {
-    TTF_SetFontSize(forDrawing_, pixelsPerEm);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(forDrawing_, line.c_str(), {255, 255, 255, 255});
+    type()->setSize(forDrawing_, pixelsPerEm);
+    SDL_Surface* glyphs = type()->render(forDrawing_, line.c_str(), {255, 255, 255, 255});
     if (!glyphs) return {};
-    Raster raster{Image(glyphs->w, glyphs->h), TTF_FontAscent(forDrawing_)};
+    Raster raster{Image(glyphs->w, glyphs->h), type()->ascent(forDrawing_)};
     SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels, glyphs->pitch,
                       SDL_PIXELFORMAT_RGBA32, raster.image.bytes(), glyphs->w * 4);
     SDL_FreeSurface(glyphs);

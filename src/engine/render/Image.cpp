@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LateLibrary.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,36 @@ bool hasWholeChunks(std::string_view png) {
     return false;
 }
 
+/// The picture library and the formats it reads bring a dozen libraries with them, so it is loaded with the first
+/// picture, on that picture's thread.
+struct Codecs {
+    decltype(&IMG_Load_RW) load;
+    decltype(&IMG_SavePNG_RW) savePng;
+    decltype(&IMG_SaveJPG_RW) saveJpg;
+};
+
+std::optional<Codecs> loadCodecs() {
+    LateLibrary library("libSDL2_image-2.0.so.0");
+    Codecs codecs;
+    decltype(&IMG_Init) init;
+    library.find(init, "IMG_Init");
+    library.find(codecs.load, "IMG_Load_RW");
+    library.find(codecs.savePng, "IMG_SavePNG_RW");
+    library.find(codecs.saveJpg, "IMG_SaveJPG_RW");
+    if (library.isComplete()) {
+        init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return codecs;
+    }
+    log::error("pictures", "cannot load the picture library: " + library.fault());
+    return std::nullopt;
+}
+
+/// Null when the library cannot be loaded.
+const Codecs* codecs() {
+    static const std::optional<Codecs> loaded = loadCodecs();
+    return loaded ? &*loaded : nullptr;
+}
+
 Surface surfaceOver(const Image& image) {
     auto* pixels = const_cast<Color4*>(image.pixels().data());
     return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width(), image.height(), 32, image.width() * 4,
@@ -70,14 +102,14 @@ std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Checked first, so that a small file cannot make the decoder ask for gigabytes.
     const auto [width, height] = declaredSize(bytes);
     const uint64_t pixelCount = uint64_t{width} * height;
     if (pixelCount == 0 || pixelCount > MAX_BYTES / sizeof(Color4)) return std::nullopt;
     if (bytes.starts_with(PNG_SIGNATURE) && !hasWholeChunks(bytes)) return std::nullopt;
+    if (!codecs()) return std::nullopt;
 
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
+    const Surface decoded(codecs()->load(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     Image image(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
@@ -91,14 +123,14 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 bool Image::save(const std::string& path) const {
-    if (isEmpty()) return false;
+    if (isEmpty() || !codecs()) return false;
     // Room for the worst case: noise, which neither format can shrink.
     std::string encoded(pixels_.size() * 5 + height_ + (64 << 10), '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), std::ssize(encoded));
     const Surface surface = surfaceOver(*this);
     const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    const int status =
-        isJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, JPEG_QUALITY) : IMG_SavePNG_RW(surface.get(), stream, 0);
+    const int status = isJpeg ? codecs()->saveJpg(surface.get(), stream, 0, JPEG_QUALITY)
+                              : codecs()->savePng(surface.get(), stream, 0);
     encoded.resize(SDL_RWtell(stream));
     SDL_RWclose(stream);
     return status == 0 && files::write(path, encoded);
