@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -45,24 +46,26 @@ bool startHost(const Options& options, Audience audience, std::string& error) {
 /// are freed on the main thread, into heaps that are seldom used again, and the resident size grew with every page.
 /// With one heap it stays flat; the decoders hardly allocate, so they do not wait for each other.
 ///
-/// On the way to the first picture, the GL driver (starting, and compiling the first shaders) and the game fill some
-/// 30 MB of heap with small blocks, and each new page of it cost a fault: some 9,000 of them, a fifth of the time to
-/// the first picture. So the heap grows by that much at once, backed by large pages where the system has them. Only
-/// what is touched is resident.
+/// Each page of memory that the program touches for the first time costs a fault, and a room's pictures and the
+/// driver's copies of them are tens of megabytes. So large blocks come from the heap too, where a picture reuses the
+/// pages of those freed before it, and the heap is grown at once by what the start and a room or two fill, backed by
+/// large pages where the system has them. Only what is touched is resident.
 void prepareHeap() {
 #ifdef M_ARENA_MAX
-    // The largest threshold that the library takes is 32 MB, and blocks from that size up are mapped on their own.
-    constexpr size_t START_HEAP = 30 << 20, LARGE_PAGE = 2 << 20, SMALLEST_MAPPED = 128 << 10;
+    constexpr size_t START_HEAP = 96 << 20, LARGEST_THRESHOLD = 32 << 20, LARGE_PAGE = 2 << 20;
+    constexpr size_t USUAL_TOP_PAD = 128 << 10;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);        // so that the block below comes from the heap
-    mallopt(M_TRIM_THRESHOLD, 2 * START_HEAP);  // and stays in it when it is freed
-    if (void* block = malloc(START_HEAP)) {
+    mallopt(M_MMAP_THRESHOLD, LARGEST_THRESHOLD);
+    mallopt(M_TRIM_THRESHOLD, START_HEAP + 2 * LARGEST_THRESHOLD);  // more than stands free at the top once grown
+    mallopt(M_TOP_PAD, START_HEAP);
+    // Larger than what the heap has left, so that it grows, and by the pad as well.
+    if (void* block = malloc(LARGEST_THRESHOLD - LARGE_PAGE)) {
         const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-        const uintptr_t to = (reinterpret_cast<uintptr_t>(block) + START_HEAP) & ~(LARGE_PAGE - 1);
+        const uintptr_t to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(LARGE_PAGE - 1);
         if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
         free(block);
     }
-    mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED);  // the library's own default
+    mallopt(M_TOP_PAD, USUAL_TOP_PAD);
 #endif
 }
 
