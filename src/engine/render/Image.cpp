@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -92,8 +96,43 @@ Surface surfaceOver(const Image& image) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color4 fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+Image::Image(int width, int height, Color4* pixels, Owner owner)
+    : width_(width), height_(height), owner_(std::move(owner)), pixels_(pixels) {}
+
+Image Image::unfilled(int width, int height) {
+    const size_t count = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0);
+    if (count == 0) return Image();
+    auto* pixels = static_cast<Color4*>(std::malloc(count * sizeof(Color4)));
+    if (!pixels) throw std::bad_alloc();
+    return Image(width, height, pixels, Owner(pixels, std::free));
+}
+
+Image::Image(int width, int height, Color4 fill) : Image(unfilled(width, height)) {
+    std::ranges::fill(pixels(), fill);
+}
+
+Image::Image(const Image& other) : Image(unfilled(other.width_, other.height_)) {
+    std::ranges::copy(other.pixels(), pixels_);
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other) *this = Image(other);
+    return *this;
+}
+
+Image::Image(Image&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      owner_(std::move(other.owner_)),
+      pixels_(std::exchange(other.pixels_, nullptr)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    owner_ = std::move(other.owner_);
+    pixels_ = std::exchange(other.pixels_, nullptr);
+    return *this;
+}
 
 std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE)) return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
@@ -109,12 +148,19 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE) && !hasWholeChunks(bytes)) return std::nullopt;
     if (!codecs()) return std::nullopt;
 
-    const Surface decoded(codecs()->load(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
+    Surface decoded(codecs()->load(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
-    Image image(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
-    return image;
+    const auto isAsImagesAre = [](const SDL_Surface& surface) {
+        return surface.format->format == SDL_PIXELFORMAT_RGBA32 && surface.pitch == surface.w * 4 && surface.pixels &&
+               !SDL_MUSTLOCK(&surface);
+    };
+    if (!isAsImagesAre(*decoded)) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded || !isAsImagesAre(*decoded)) return std::nullopt;
+    }
+    SDL_Surface* const surface = decoded.release();
+    return Image(surface->w, surface->h, static_cast<Color4*>(surface->pixels),
+                 Owner(surface, [](void* picture) { SDL_FreeSurface(static_cast<SDL_Surface*>(picture)); }));
 }
 
 std::optional<Image> Image::load(const std::string& file) {
@@ -125,7 +171,7 @@ std::optional<Image> Image::load(const std::string& file) {
 bool Image::save(const std::string& path) const {
     if (isEmpty() || !codecs()) return false;
     // Room for the worst case: noise, which neither format can shrink.
-    std::string encoded(pixels_.size() * 5 + height_ + (64 << 10), '\0');
+    std::string encoded(count() * 5 + height_ + (64 << 10), '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), std::ssize(encoded));
     const Surface surface = surfaceOver(*this);
     const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Color.h"
 
@@ -14,6 +15,11 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color4 fill = {});
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    /// Leaves `other` empty.
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
 
     /// PNG or JPEG; nothing for anything else, for a PNG that is cut short, or when the pixels would take more than
     /// `MAX_BYTES`.
@@ -26,20 +32,30 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool isEmpty() const { return pixels_.empty(); }
+    bool isEmpty() const { return pixels_ == nullptr; }
     Color4& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     const Color4& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    std::vector<Color4>& pixels() { return pixels_; }
-    const std::vector<Color4>& pixels() const { return pixels_; }
+    std::span<Color4> pixels() { return {pixels_, count()}; }
+    std::span<const Color4> pixels() const { return {pixels_, count()}; }
     /// Four a pixel: red, green, blue, alpha.
-    unsigned char* bytes() { return reinterpret_cast<unsigned char*>(pixels_.data()); }
+    unsigned char* bytes() { return reinterpret_cast<unsigned char*>(pixels_); }
 
     static constexpr size_t MAX_BYTES = 64 << 20;
 
 private:
+    /// Frees the memory that holds the pixels: a block of their own, or the decoder's picture, which an image takes
+    /// over rather than copying it into memory touched for the first time.
+    using Owner = std::unique_ptr<void, void (*)(void*)>;
+
+    Image(int width, int height, Color4* pixels, Owner owner);
+    /// Pixels left as they come.
+    static Image unfilled(int width, int height);
+    size_t count() const { return pixels_ ? static_cast<size_t>(width_) * height_ : 0; }
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color4> pixels_;
+    Owner owner_{nullptr, nullptr};
+    Color4* pixels_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 

@@ -111,11 +111,11 @@ TEST_F(GridTest, EffectsWarpWithinTheirAmplitudeUntilTheGridStops) {
     for (Action* effect : effects) {
         node_->runAction(sequence(effect, stopGrid()));
         wait(0.1f);
-        EXPECT_FALSE(screenshot().pixels() == plain.pixels());
+        EXPECT_FALSE(std::ranges::equal(screenshot().pixels(), plain.pixels()));
         EXPECT_TRUE(isNear(pixelAt({115, 115}), RED));
         EXPECT_TRUE(isNear(pixelAt({85, 300}), NOTHING));
         wait(0.1f);
-        EXPECT_TRUE(screenshot().pixels() == plain.pixels());
+        EXPECT_TRUE(std::ranges::equal(screenshot().pixels(), plain.pixels()));
     }
 }
 
