@@ -30,8 +30,8 @@ protected:
 
 private:
     float duration_;
-    double elapsed_ = 0;
     int tag_ = NO_TAG;
+    double elapsed_ = 0;
 };
 
 }  // namespace engine
