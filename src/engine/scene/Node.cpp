@@ -12,8 +12,9 @@ namespace {
 
 const std::string UPDATE_KEY = "update";
 
-std::vector<WeakPtr<Node>>& animatedNodes() {
-    static auto& nodes = *new std::vector<WeakPtr<Node>>;
+/// Those with `isAnimated_`, in the order in which they first ran an action; one that goes leaves a null behind.
+std::vector<Node*>& animatedNodes() {
+    static auto& nodes = *new std::vector<Node*>;
     return nodes;
 }
 
@@ -40,6 +41,7 @@ void linger(Ref* object) {
 
 Node::~Node() {
     for (Node* child : children_) child->parent_ = nullptr;
+    if (isAnimated_) *std::ranges::find(animatedNodes(), this) = nullptr;
 }
 
 const Transform& Node::getNodeToParentTransform() const {
