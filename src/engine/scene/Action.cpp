@@ -9,7 +9,7 @@ void Action::start(Node* target) {
 
 bool Action::step(float seconds) {
     constexpr double ROUNDING = 1e-5;
-    elapsed_ += seconds;
+    advance(seconds);
     const bool ended = elapsed_ + ROUNDING >= duration_;
     update(ended ? 1.0f : static_cast<float>(elapsed_ / duration_));
     return ended;

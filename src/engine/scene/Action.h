@@ -26,6 +26,9 @@ public:
     virtual bool step(float seconds);
 
 protected:
+    /// The seconds since the start, with these added.
+    double advance(float seconds) { return elapsed_ += seconds; }
+
     Node* target_ = nullptr;
 
 private:
