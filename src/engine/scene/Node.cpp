@@ -108,7 +108,7 @@ void Node::insertByDepth(Node* child) {
 }
 
 void Node::removeChild(Node* child, Cleanup cleanup) {
-    const auto found = std::ranges::find(children_, child, &RefPtr<Node>::get);
+    const auto found = std::ranges::find(children_, child, [](const RefPtr<Node>& node) { return node.get(); });
     if (found == children_.end()) return;
     linger(child);
     children_.erase(found);
@@ -189,7 +189,7 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 void Node::stopAction(Action* action) {
-    const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
+    const auto found = std::ranges::find(actions_, action, [](const RefPtr<Action>& running) { return running.get(); });
     if (found == actions_.end()) return;
     linger(action);
     actions_.erase(found);
