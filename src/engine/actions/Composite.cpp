@@ -8,13 +8,12 @@ namespace engine {
 
 void Composite::start(Node* target) {
     Action::start(target);
-    endlessTime_ = 0;
     if (target->isRunning(this)) outermost_ = this;
 }
 
 bool Composite::step(float seconds) {
     if (std::isfinite(seconds_)) return Action::step(seconds);
-    seek(endlessTime_ += seconds);
+    seek(advance(seconds));
     return false;
 }
 

@@ -40,7 +40,6 @@ private:
     static void seekEndlessPart(Action& part, double time);
 
     double seconds_;
-    double endlessTime_ = 0;
     const Action* outermost_ = this;
 };
 

@@ -31,39 +31,6 @@ private:
     Pose pose_;
 };
 
-/// Follows `path(start, progress)`, carried along by whatever else moves the node meanwhile. Moves are the commonest
-/// tweens, so their state is kept here rather than in a pose of their own.
-class Travel : public Paced {
-public:
-    using Path = std::function<Vec2(Vec2 start, float progress)>;
-
-    Travel(float duration, Path path) : Paced(std::max(duration, 0.0f)), path_(std::move(path)) {}
-
-    void start(Node* target) override {
-        Paced::start(target);
-        start_ = last_ = target->getPosition();
-        carried_ = Vec2(0);
-    }
-
-protected:
-    void place(float progress) override {
-        if (!target_) return;
-        carried_ += target_->getPosition() - last_;
-        last_ = path_(start_, progress) + carried_;
-        target_->setPosition(last_);
-    }
-
-private:
-    Path path_;
-    Vec2 start_{0, 0};
-    Vec2 last_{0, 0};
-    Vec2 carried_{0, 0};
-};
-
-Action* travel(float duration, Travel::Path path) {
-    return make<Travel>(duration, std::move(path));
-}
-
 Vec2 hop(float t, float height, int jumps) {
     const float phase = glm::fract(t * static_cast<float>(jumps));
     return {0, 4 * height * phase * (1 - phase)};
@@ -81,19 +48,110 @@ Vec2 onSpline(const std::vector<Vec2>& points, float tension, float t) {
            s * (1 - s) * ((1 - s) * tangent(i) - s * tangent(i + 1));
 }
 
-Pose scalingTo(Node& node, Vec2 to) {
-    return [&node, to, from = Vec2(node.getScaleX(), node.getScaleY())](float t) {
-        const Vec2 scale = glm::mix(from, to, t);
-        node.setScale(scale.x, scale.y);
-    };
-}
-
-Pose turning(Node& node, float from, float to) {
-    return [&node, from, to](float t) { node.setRotation(std::lerp(from, to, t)); };
-}
-
 uint8_t toByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
+
+// The tweens that a page runs by the hundred keep their few numbers in themselves rather than in poses apart.
+
+/// Follows `path(start, progress)`, carried along by whatever else moves the node meanwhile.
+class Travel : public Paced {
+public:
+    explicit Travel(float duration) : Paced(std::max(duration, 0.0f)) {}
+
+    void start(Node* target) override {
+        Paced::start(target);
+        start_ = last_ = target->getPosition();
+        carried_ = Vec2(0);
+    }
+
+protected:
+    virtual Vec2 path(Vec2 start, float progress) const = 0;
+
+    void place(float progress) override {
+        if (!target_) return;
+        carried_ += target_->getPosition() - last_;
+        last_ = path(start_, progress) + carried_;
+        target_->setPosition(last_);
+    }
+
+private:
+    Vec2 start_{0, 0};
+    Vec2 last_{0, 0};
+    Vec2 carried_{0, 0};
+};
+
+/// Hops on the way to a place, or by an offset; without height it is a plain move.
+class Jump : public Travel {
+public:
+    enum class Aim { To, By };
+
+    Jump(float duration, Aim aim, Vec2 aimedAt, float height, int jumps)
+        : Travel(duration), aimedAt_(aimedAt), height_(height), jumps_(jumps), aim_(aim) {}
+
+protected:
+    Vec2 path(Vec2 start, float t) const override {
+        if (aim_ == Aim::By) return start + aimedAt_ * t + hop(t, height_, jumps_);
+        return Vec2(std::lerp(start.x, aimedAt_.x, t), std::lerp(start.y, aimedAt_.y, t)) + hop(t, height_, jumps_);
+    }
+
+private:
+    Vec2 aimedAt_;
+    float height_;
+    int jumps_;
+    Aim aim_;
+};
+
+class Spline : public Travel {
+public:
+    Spline(float duration, std::vector<Vec2> points, float tension)
+        : Travel(duration), points_(std::move(points)), tension_(tension) {}
+
+protected:
+    Vec2 path(Vec2, float t) const override { return onSpline(points_, tension_, t); }
+
+private:
+    std::vector<Vec2> points_;
+    float tension_;
+};
+
+/// From one value to another, both settled at the start from the node and the value given.
+template <class Value>
+class Change : public Paced {
+public:
+    using Begin = void (*)(const Node& node, Value given, Value& from, Value& to);
+    using Apply = void (*)(Node& node, Value from, Value to, float progress);
+
+    Change(float duration, Value given, Begin begin, Apply apply)
+        : Paced(std::max(duration, 0.0f)), given_(given), begin_(begin), apply_(apply) {}
+
+    void start(Node* target) override {
+        Paced::start(target);
+        begin_(*target, given_, from_, to_);
+    }
+
+protected:
+    void place(float progress) override {
+        if (target_) apply_(*target_, from_, to_, progress);
+    }
+
+private:
+    Value given_, from_{}, to_{};
+    Begin begin_;
+    Apply apply_;
+};
+
+Action* scaling(float duration, Vec2 factors, Change<Vec2>::Begin begin) {
+    return make<Change<Vec2>>(duration, factors, begin, [](Node& node, Vec2 from, Vec2 to, float t) {
+        const Vec2 scale = glm::mix(from, to, t);
+        node.setScale(scale.x, scale.y);
+    });
+}
+
+Action* turning(float duration, float degrees, Change<float>::Begin begin) {
+    return make<Change<float>>(duration, degrees, begin, [](Node& node, float from, float to, float t) {
+        node.setRotation(std::lerp(from, to, t));
+    });
 }
 
 glm::vec3 components(Color3 color) {
@@ -126,18 +184,16 @@ Action* moveBy(float duration, Vec2 offset) {
 }
 
 Action* jumpTo(float duration, Vec2 position, float height, int jumps) {
-    return travel(duration, [=](Vec2 start, float t) {
-        return Vec2(std::lerp(start.x, position.x, t), std::lerp(start.y, position.y, t)) + hop(t, height, jumps);
-    });
+    return make<Jump>(duration, Jump::Aim::To, position, height, jumps);
 }
 
 Action* jumpBy(float duration, Vec2 offset, float height, int jumps) {
-    return travel(duration, [=](Vec2 start, float t) { return start + offset * t + hop(t, height, jumps); });
+    return make<Jump>(duration, Jump::Aim::By, offset, height, jumps);
 }
 
 Action* splineTo(float duration, std::vector<Vec2> points, float tension) {
     if (points.empty()) return delay(duration);
-    return travel(duration, [=](Vec2, float t) { return onSpline(points, tension, t); });
+    return make<Spline>(duration, std::move(points), tension);
 }
 
 Action* scaleTo(float duration, float scale) {
@@ -145,7 +201,10 @@ Action* scaleTo(float duration, float scale) {
 }
 
 Action* scaleTo(float duration, float x, float y) {
-    return tween(duration, [=](Node& node) { return scalingTo(node, {x, y}); });
+    return scaling(duration, {x, y}, [](const Node& node, Vec2 scale, Vec2& from, Vec2& to) {
+        from = {node.getScaleX(), node.getScaleY()};
+        to = scale;
+    });
 }
 
 Action* scaleBy(float duration, float factor) {
@@ -153,20 +212,26 @@ Action* scaleBy(float duration, float factor) {
 }
 
 Action* scaleBy(float duration, float x, float y) {
-    return tween(duration, [=](Node& node) { return scalingTo(node, {node.getScaleX() * x, node.getScaleY() * y}); });
+    return scaling(duration, {x, y}, [](const Node& node, Vec2 factors, Vec2& from, Vec2& to) {
+        from = {node.getScaleX(), node.getScaleY()};
+        to = {node.getScaleX() * factors.x, node.getScaleY() * factors.y};
+    });
 }
 
 Action* rotateTo(float duration, float degrees) {
-    return tween(duration, [=](Node& node) {
+    return turning(duration, degrees, [](const Node& node, float degrees, float& from, float& to) {
         constexpr float HALF_TURN = 180.01f;  // With room for rounding.
         const float turn = degrees - node.getRotation();
-        const float from = std::abs(turn) > HALF_TURN ? degrees - std::remainder(turn, 360.0f) : node.getRotation();
-        return turning(node, from, degrees);
+        from = std::abs(turn) > HALF_TURN ? degrees - std::remainder(turn, 360.0f) : node.getRotation();
+        to = degrees;
     });
 }
 
 Action* rotateBy(float duration, float degrees) {
-    return tween(duration, [=](Node& node) { return turning(node, node.getRotation(), node.getRotation() + degrees); });
+    return turning(duration, degrees, [](const Node& node, float degrees, float& from, float& to) {
+        from = node.getRotation();
+        to = node.getRotation() + degrees;
+    });
 }
 
 Action* skewTo(float duration, float x, float y) {
@@ -185,10 +250,13 @@ Action* orbit(float duration, float fromDegrees, float byDegrees) {
 }
 
 Action* fadeTo(float duration, float opacity) {
-    return tween(duration, [=](Node& node) -> Pose {
-        const float from = node.getOpacity();
-        return [=, &node](float t) { node.setOpacity(toByte(std::lerp(from, opacity, t))); };
-    });
+    return make<Change<float>>(
+        duration, opacity,
+        [](const Node& node, float opacity, float& from, float& to) {
+            from = node.getOpacity();
+            to = opacity;
+        },
+        [](Node& node, float from, float to, float t) { node.setOpacity(toByte(std::lerp(from, to, t))); });
 }
 
 Action* fadeIn(float duration) {

@@ -10,10 +10,6 @@ bool Rect::contains(Vec2 point) const {
     return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
 }
 
-bool Rect::intersects(const Rect& other) const {
-    return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
-}
-
 Rect Rect::united(const Rect& other) const {
     return between(glm::min(origin, other.origin), glm::max(at(1, 1), other.at(1, 1)));
 }

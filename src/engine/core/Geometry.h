@@ -44,7 +44,9 @@ struct Rect {
 
     /// Edges count as inside, here and in `intersects`.
     bool contains(Vec2 point) const;
-    bool intersects(const Rect& other) const;
+    bool intersects(const Rect& other) const {
+        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
+    }
     Rect united(const Rect& other) const;
     /// Empty when the two do not overlap.
     Rect intersection(const Rect& other) const;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <climits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -12,16 +13,24 @@ std::vector<Ref*>& pool() {
     return objects;
 }
 
+std::unordered_map<const Ref*, std::shared_ptr<bool>>& lifeSigns() {
+    static auto& signs = *new std::unordered_map<const Ref*, std::shared_ptr<bool>>;
+    return signs;
+}
+
 }  // namespace
 
 Ref::~Ref() {
-    if (alive_) *alive_ = false;
+    if (!isWatched_) return;
+    const auto sign = lifeSigns().find(this);
+    *sign->second = false;
+    lifeSigns().erase(sign);
 }
 
 void Ref::release() {
     assert(references_ > 0);
     if (--references_ > 0) return;
-    if (alive_) *alive_ = false;
+    if (isWatched_) *lifeSigns().at(this) = false;
     references_ = INT_MAX / 2;  // A destructor may hold its own object for a moment.
     delete this;
 }
@@ -31,8 +40,9 @@ void Ref::autorelease() {
 }
 
 std::shared_ptr<const bool> Ref::lifeSign() const {
-    if (!alive_) alive_ = std::make_shared<bool>(true);
-    return alive_;
+    std::shared_ptr<bool>& sign = lifeSigns()[this];
+    if (!std::exchange(isWatched_, true)) sign = std::make_shared<bool>(true);
+    return sign;
 }
 
 void drainAutoreleasePool() {

@@ -26,7 +26,8 @@ public:
 
 private:
     int references_ = 1;
-    mutable std::shared_ptr<bool> alive_;
+    // Few objects are ever watched, so their life signs are kept aside and every object stays small.
+    mutable bool isWatched_ = false;
 };
 
 void drainAutoreleasePool();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -12,6 +14,11 @@ inline constexpr int NO_TAG = -1;
 class Action : public Ref {
 public:
     explicit Action(float duration) : duration_(duration) {}
+
+    // Actions come and go by the hundred and are stepped every frame, so they live packed in pools of their own
+    // sizes rather than scattered among everything else.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     /// In seconds; infinite for an action that never ends.
     float getDuration() const { return duration_; }
@@ -26,12 +33,15 @@ public:
     virtual bool step(float seconds);
 
 protected:
+    /// The seconds since the start, with these added.
+    double advance(float seconds) { return elapsed_ += seconds; }
+
     Node* target_ = nullptr;
 
 private:
     float duration_;
-    double elapsed_ = 0;
     int tag_ = NO_TAG;
+    double elapsed_ = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,9 @@ namespace {
 
 const std::string UPDATE_KEY = "update";
 
-std::vector<WeakPtr<Node>>& animatedNodes() {
-    static auto& nodes = *new std::vector<WeakPtr<Node>>;
+/// Those with `isAnimated_`, in the order in which they first ran an action; one that goes leaves a null behind.
+std::vector<Node*>& animatedNodes() {
+    static auto& nodes = *new std::vector<Node*>;
     return nodes;
 }
 
@@ -40,6 +41,7 @@ void linger(Ref* object) {
 
 Node::~Node() {
     for (Node* child : children_) child->parent_ = nullptr;
+    if (isAnimated_) *std::ranges::find(animatedNodes(), this) = nullptr;
 }
 
 const Transform& Node::getNodeToParentTransform() const {
@@ -106,7 +108,7 @@ void Node::insertByDepth(Node* child) {
 }
 
 void Node::removeChild(Node* child, Cleanup cleanup) {
-    const auto found = std::ranges::find(children_, child, &RefPtr<Node>::get);
+    const auto found = std::ranges::find(children_, child, [](const RefPtr<Node>& node) { return node.get(); });
     if (found == children_.end()) return;
     linger(child);
     children_.erase(found);
@@ -187,7 +189,7 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 void Node::stopAction(Action* action) {
-    const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
+    const auto found = std::ranges::find(actions_, action, [](const RefPtr<Action>& running) { return running.get(); });
     if (found == actions_.end()) return;
     linger(action);
     actions_.erase(found);

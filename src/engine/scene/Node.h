@@ -166,34 +166,34 @@ private:
         transformIsStale_ = true;
     }
 
-    Vec2 position_{0, 0};
-    Vec2 anchor_{0, 0};
-    Vec2 scale_{1, 1};
-    Vec2 skew_{0, 0};
-    Size contentSize_;
-    float rotation_ = 0;
-    float cardTurn_ = 0;
-    bool placedByCorner_ = false;
-    mutable bool transformIsStale_ = true;
-    mutable Transform transform_;
-
-    Color4 color_{255, 255, 255, 255};
+    // What every step and every frame read comes first, close together; the rest follows.
+    std::vector<RefPtr<Action>> actions_;
+    bool onStage_ = false;
+    bool isAnimated_ = false;  // In the list that `stepAllActions` walks.
     bool visible_ = true;
+    mutable bool transformIsStale_ = true;
+    bool placedByCorner_ = false;
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = false;
-
-    bool onStage_ = false;
     bool entryFinished_ = false;
-    bool isAnimated_ = false;  // In the list that `stepAllActions` walks.
-    bool hasTimers_ = false;
-    bool listenersPaused_ = false;
 
-    int tag_ = NO_TAG;
+    Vec2 position_{0, 0};
+    float rotation_ = 0;
+    float cardTurn_ = 0;
+    Vec2 scale_{1, 1};
+    Vec2 skew_{0, 0};
+    Vec2 anchor_{0, 0};
+    Size contentSize_;
+    Color4 color_{255, 255, 255, 255};
     int z_ = 0;
-    std::any userData_;
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
-    std::vector<RefPtr<Action>> actions_;
+    mutable Transform transform_;
+
+    bool hasTimers_ = false;
+    bool listenersPaused_ = false;
+    int tag_ = NO_TAG;
+    std::any userData_;
     std::vector<RefPtr<Listener>> listeners_;
 };
 

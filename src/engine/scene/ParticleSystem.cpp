@@ -174,9 +174,13 @@ void ParticleSystem::draw(DrawList& list, const Transform& toWorld) {
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.life;
         const float size = std::lerp(particle.startSize, particle.endSize, t);
-        const Transform placement = translation(transformed(particle.birthplace, fromCarrier) + particle.offset) *
-                                    rotation(std::lerp(particle.startSpin, particle.endSpin, t));
-        list.addQuad(material, toWorld * placement, {-size / 2, -size / 2, size, size}, {0, 0, 1, 1},
+        const Vec2 place = transformed(particle.birthplace, fromCarrier) + particle.offset;
+        const Transform turn = rotation(std::lerp(particle.startSpin, particle.endSpin, t));
+        // The particle's own space, turned and put in its place, multiplied out without the products by zero.
+        const Transform placed(toWorld[0] * turn[0][0] + toWorld[1] * turn[0][1],
+                               toWorld[0] * turn[1][0] + toWorld[1] * turn[1][1],
+                               toWorld[0] * place.x + toWorld[1] * place.y + toWorld[2]);
+        list.addQuad(material, placed, {-size / 2, -size / 2, size, size}, {0, 0, 1, 1},
                      mix(particle.startColor, particle.endColor, t).toBytes() * tint);
     }
 }

@@ -332,8 +332,10 @@ void CharacterNode::addAtTopLevel(Node* node) {
 }
 
 void CharacterNode::removeFromTopLevel(Node* node) {
-    const auto found = std::find(topLevelNodes_.begin(), topLevelNodes_.end(), node);
+    const auto found = std::ranges::find(topLevelNodes_, node, [](const RefPtr<Node>& held) { return held.get(); });
     if (found == topLevelNodes_.end()) return;
     node->removeFromParent();
-    topLevelNodes_.erase(found);
+    // The order of the list means nothing, and the foam takes its bubbles away by the hundred.
+    std::swap(*found, topLevelNodes_.back());
+    topLevelNodes_.pop_back();
 }

@@ -119,6 +119,29 @@ TEST_F(ActionsTest, AnEasedTweenKeepsStepWithAnEaseAroundAComposite) {
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, ActionsByTheHundredComeAndGoWithoutTreadingOnEachOther) {
+    // Actions of every size are taken from pools and given back; the places of those that went serve the next.
+    std::vector<RefPtr<Node>> nodes;
+    for (int round = 0; round < 3; ++round) {
+        nodes.clear();
+        for (int i = 0; i < 300; ++i) {
+            Node* node = addBlock({-0.5f, -0.5f, 1, 1}, RED);
+            const float x = static_cast<float>(i);
+            node->runAction(
+                sequence(spawn(moveBy(0.1f, {x, 0}), rotateBy(0.1f, x)), delay(0.05f), call([] {}), removeSelf()));
+            if (i % 2) node->runAction(forever(sequence(scaleBy(0.05f, 1), fadeTo(0.05f, 255))));
+            nodes.push_back(node);
+        }
+        wait(0.1f);
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_TRUE(isNear(nodes[i]->getPosition(), {static_cast<float>(i), 0})) << round << " " << i;
+            ASSERT_NEAR(nodes[i]->getRotation(), i, 0.001f) << round << " " << i;
+        }
+        wait(0.2f);
+        for (const RefPtr<Node>& node : nodes) ASSERT_EQ(node->getParent(), nullptr);
+    }
+}
+
 TEST_F(ActionsTest, AnOvershootReachesThePartsAndRepeatsNoCall) {
     node_->runAction(easeElasticOut(spawn(sequence(note('a'), moveBy(1, {100, 0})), note('b')), 0.5f));
     wait(0.25f);

@@ -23,6 +23,17 @@ TEST(Ref, LivesUntilThePoolDrainsUnlessHeld) {
     EXPECT_FALSE(watcher);
 }
 
+TEST(Ref, AWatcherSeesItsObjectGoEvenWhenAnotherTakesItsPlace) {
+    std::vector<WeakPtr<Ref>> gone;
+    for (int round = 0; round < 8; ++round) {
+        const RefPtr<Ref> object = makeRef<Ref>();
+        const WeakPtr<Ref> watcher = object.get(), another = object.get();
+        EXPECT_TRUE(watcher && another);
+        gone.push_back(watcher);
+    }
+    for (const WeakPtr<Ref>& watcher : gone) EXPECT_FALSE(watcher);
+}
+
 TEST(Selector, KeepsItsTargetForTheCallAndThenFallsSilent) {
     struct Target : Ref {
         void hear(Ref*) {
