@@ -40,9 +40,10 @@ Json::Value measurePages(const Options& options, uint32_t seed, const std::strin
     return pages;
 }
 
-/// The time from starting the game to its first picture, over that of a program with a bare GL window.
+/// The time from starting the game to its first picture, over that of a program with a bare GL window. The first
+/// round of each only warms the system's caches, and is not counted.
 double measureStart(const Options& options, uint32_t seed) {
-    constexpr int ROUNDS = 9;
+    constexpr int ROUNDS = 15;
     std::vector<std::string> game = {ownProgram(), "first-picture"};
     appendOptions(game, options, seed);
     const TemporaryFolder folder;
@@ -55,9 +56,12 @@ double measureStart(const Options& options, uint32_t seed) {
     };
 
     Samples ours, bare;
-    for (int round = 0; round < ROUNDS; ++round) {
-        ours.add(millisecondsToPicture(game));
-        bare.add(millisecondsToPicture({besideProgram("bare_window")}));
+    for (int round = -1; round < ROUNDS; ++round) {
+        const double ourTime = millisecondsToPicture(game);
+        const double bareTime = millisecondsToPicture({besideProgram("bare_window")});
+        if (round < 0) continue;
+        ours.add(ourTime);
+        bare.add(bareTime);
     }
     return ours.median() / bare.median();
 }
