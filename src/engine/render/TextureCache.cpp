@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -20,7 +22,11 @@ Json::Value readPictureIndex() {
 }  // namespace
 
 void TextureCache::readIndexAhead() {
-    if (!index_.valid()) index_ = std::async(std::launch::async, readPictureIndex);
+    if (index_.valid()) return;
+    // On a thread of its own, which nothing waits for at the end: the cache lasts as long as the program.
+    std::packaged_task<Json::Value()> read(readPictureIndex);
+    index_ = read.get_future().share();
+    std::thread(std::move(read)).detach();
 }
 
 Texture* TextureCache::loadFile(const std::string& file) {
