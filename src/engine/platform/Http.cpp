@@ -5,9 +5,7 @@
 #include <cctype>
 #include <memory>
 #include <new>
-#include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/LateLibrary.h"
 #include "engine/platform/Workers.h"
@@ -19,6 +17,7 @@ namespace {
 /// The transfer library and all that it brings would add a sixth to the time before the first picture, so it is
 /// loaded with the first request, on that request's thread, and kept apart from the libraries of the window.
 struct Transfers {
+    decltype(&curl_global_init) globalInit;
     decltype(&curl_easy_init) init;
     decltype(&curl_easy_cleanup) cleanup;
     decltype(&curl_easy_setopt) setopt;
@@ -29,28 +28,21 @@ struct Transfers {
     decltype(&curl_slist_free_all) freeAll;
 };
 
-std::optional<Transfers> loadTransfers() {
-    LateLibrary library("libcurl.so.4");
-    Transfers transfers;
-    decltype(&curl_global_init) globalInit;
-    library.find(globalInit, "curl_global_init");
-    library.find(transfers.init, "curl_easy_init");
-    library.find(transfers.cleanup, "curl_easy_cleanup");
-    library.find(transfers.setopt, "curl_easy_setopt");
-    library.find(transfers.perform, "curl_easy_perform");
-    library.find(transfers.getinfo, "curl_easy_getinfo");
-    library.find(transfers.strerror, "curl_easy_strerror");
-    library.find(transfers.append, "curl_slist_append");
-    library.find(transfers.freeAll, "curl_slist_free_all");
-    if (library.isComplete() && globalInit(CURL_GLOBAL_ALL) == CURLE_OK) return transfers;
-    log::error("http", "cannot load the transfer library: " + library.fault());
-    return std::nullopt;
-}
-
 /// Null when the library cannot be loaded.
 const Transfers* transfers() {
-    static const std::optional<Transfers> loaded = loadTransfers();
-    return loaded ? &*loaded : nullptr;
+    const auto find = [](LateLibrary& library, Transfers& transfers) {
+        library.find(transfers.globalInit, "curl_global_init");
+        library.find(transfers.init, "curl_easy_init");
+        library.find(transfers.cleanup, "curl_easy_cleanup");
+        library.find(transfers.setopt, "curl_easy_setopt");
+        library.find(transfers.perform, "curl_easy_perform");
+        library.find(transfers.getinfo, "curl_easy_getinfo");
+        library.find(transfers.strerror, "curl_easy_strerror");
+        library.find(transfers.append, "curl_slist_append");
+        library.find(transfers.freeAll, "curl_slist_free_all");
+    };
+    const auto start = [](const Transfers& transfers) { return transfers.globalInit(CURL_GLOBAL_ALL) == CURLE_OK; };
+    return lateCalls<Transfers>("libcurl.so.4", "http", find, start);
 }
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;

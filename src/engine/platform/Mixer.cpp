@@ -51,34 +51,28 @@ struct Mixer::Library {
 };
 
 const Mixer::Library* Mixer::Library::load() {
-    static const std::optional<Library> loaded = []() -> std::optional<Library> {
-        LateLibrary late("libSDL2_mixer-2.0.so.0");
-        Library library;
-        late.find(library.openAudioDevice, "Mix_OpenAudioDevice");
-        late.find(library.closeAudio, "Mix_CloseAudio");
-        late.find(library.quit, "Mix_Quit");
-        late.find(library.allocateChannels, "Mix_AllocateChannels");
-        late.find(library.loadWav, "Mix_LoadWAV");
-        late.find(library.freeChunk, "Mix_FreeChunk");
-        late.find(library.loadMusic, "Mix_LoadMUS");
-        late.find(library.freeMusic, "Mix_FreeMusic");
-        late.find(library.musicDuration, "Mix_MusicDuration");
-        late.find(library.playChannel, "Mix_PlayChannel");
-        late.find(library.haltChannel, "Mix_HaltChannel");
-        late.find(library.volume, "Mix_Volume");
-        late.find(library.playing, "Mix_Playing");
-        late.find(library.pause, "Mix_Pause");
-        late.find(library.resume, "Mix_Resume");
-        late.find(library.playMusic, "Mix_PlayMusic");
-        late.find(library.volumeMusic, "Mix_VolumeMusic");
-        late.find(library.playingMusic, "Mix_PlayingMusic");
-        late.find(library.pauseMusic, "Mix_PauseMusic");
-        late.find(library.resumeMusic, "Mix_ResumeMusic");
-        if (late.isComplete()) return library;
-        log::error("sound", "cannot load the sound library: " + late.fault());
-        return std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
+    return lateCalls<Library>("libSDL2_mixer-2.0.so.0", "sound", [](LateLibrary& library, Library& calls) {
+        library.find(calls.openAudioDevice, "Mix_OpenAudioDevice");
+        library.find(calls.closeAudio, "Mix_CloseAudio");
+        library.find(calls.quit, "Mix_Quit");
+        library.find(calls.allocateChannels, "Mix_AllocateChannels");
+        library.find(calls.loadWav, "Mix_LoadWAV");
+        library.find(calls.freeChunk, "Mix_FreeChunk");
+        library.find(calls.loadMusic, "Mix_LoadMUS");
+        library.find(calls.freeMusic, "Mix_FreeMusic");
+        library.find(calls.musicDuration, "Mix_MusicDuration");
+        library.find(calls.playChannel, "Mix_PlayChannel");
+        library.find(calls.haltChannel, "Mix_HaltChannel");
+        library.find(calls.volume, "Mix_Volume");
+        library.find(calls.playing, "Mix_Playing");
+        library.find(calls.pause, "Mix_Pause");
+        library.find(calls.resume, "Mix_Resume");
+        library.find(calls.playMusic, "Mix_PlayMusic");
+        library.find(calls.volumeMusic, "Mix_VolumeMusic");
+        library.find(calls.playingMusic, "Mix_PlayingMusic");
+        library.find(calls.pauseMusic, "Mix_PauseMusic");
+        library.find(calls.resumeMusic, "Mix_ResumeMusic");
+    });
 }
 
 void Mixer::FreeSamples::operator()(Mix_Chunk* samples) const {

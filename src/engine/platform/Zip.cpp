@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/platform/LateLibrary.h"
 
 namespace engine {
@@ -23,25 +22,17 @@ struct Archives {
     decltype(&zip_fclose) closeMember;
 };
 
-std::optional<Archives> loadArchives() {
-    LateLibrary library("libzip.so.4");
-    Archives archives;
-    library.find(archives.bufferSource, "zip_source_buffer_create");
-    library.find(archives.freeSource, "zip_source_free");
-    library.find(archives.open, "zip_open_from_source");
-    library.find(archives.discard, "zip_discard");
-    library.find(archives.openMember, "zip_fopen");
-    library.find(archives.read, "zip_fread");
-    library.find(archives.closeMember, "zip_fclose");
-    if (library.isComplete()) return archives;
-    log::error("zip", "cannot load the archive library: " + library.fault());
-    return std::nullopt;
-}
-
 /// Null when the library cannot be loaded.
 const Archives* archives() {
-    static const std::optional<Archives> loaded = loadArchives();
-    return loaded ? &*loaded : nullptr;
+    return lateCalls<Archives>("libzip.so.4", "zip", [](LateLibrary& library, Archives& archives) {
+        library.find(archives.bufferSource, "zip_source_buffer_create");
+        library.find(archives.freeSource, "zip_source_free");
+        library.find(archives.open, "zip_open_from_source");
+        library.find(archives.discard, "zip_discard");
+        library.find(archives.openMember, "zip_fopen");
+        library.find(archives.read, "zip_fread");
+        library.find(archives.closeMember, "zip_fclose");
+    });
 }
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;

@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -17,6 +16,7 @@ constexpr float MEASURING_SIZE = 128;
 
 /// The type library, and the font finder with the libraries that they bring, are loaded with the first label.
 struct Type {
+    decltype(&TTF_Init) init;
     decltype(&TTF_OpenFont) openFont;
     decltype(&TTF_SetFontHinting) setHinting;
     decltype(&TTF_GlyphIsProvided32) hasGlyph;
@@ -27,32 +27,24 @@ struct Type {
     decltype(&TTF_RenderUTF8_Blended) render;
 };
 
-std::optional<Type> loadType() {
-    LateLibrary library("libSDL2_ttf-2.0.so.0");
-    Type type;
-    decltype(&TTF_Init) init;
-    library.find(init, "TTF_Init");
-    library.find(type.openFont, "TTF_OpenFont");
-    library.find(type.setHinting, "TTF_SetFontHinting");
-    library.find(type.hasGlyph, "TTF_GlyphIsProvided32");
-    library.find(type.size, "TTF_SizeUTF8");
-    library.find(type.height, "TTF_FontHeight");
-    library.find(type.ascent, "TTF_FontAscent");
-    library.find(type.setSize, "TTF_SetFontSize");
-    library.find(type.render, "TTF_RenderUTF8_Blended");
-    if (library.isComplete() && init() == 0) return type;
-    log::error("text", "cannot load the type library: " + library.fault());
-    return std::nullopt;
-}
-
 /// Null when the library cannot be loaded. Every font in use was opened through it, so it is there for them.
 const Type* type() {
-    static const std::optional<Type> loaded = loadType();
-    return loaded ? &*loaded : nullptr;
+    const auto find = [](LateLibrary& library, Type& type) {
+        library.find(type.init, "TTF_Init");
+        library.find(type.openFont, "TTF_OpenFont");
+        library.find(type.setHinting, "TTF_SetFontHinting");
+        library.find(type.hasGlyph, "TTF_GlyphIsProvided32");
+        library.find(type.size, "TTF_SizeUTF8");
+        library.find(type.height, "TTF_FontHeight");
+        library.find(type.ascent, "TTF_FontAscent");
+        library.find(type.setSize, "TTF_SetFontSize");
+        library.find(type.render, "TTF_RenderUTF8_Blended");
+    };
+    const auto start = [](const Type& type) { return type.init() == 0; };
+    return lateCalls<Type>("libSDL2_ttf-2.0.so.0", "text", find, start);
 }
 
-std::string findSystemFont() {
-    LateLibrary library("libfontconfig.so.1");
+struct FontFinder {
     decltype(&FcNameParse) parse;
     decltype(&FcConfigSubstitute) substitute;
     decltype(&FcDefaultSubstitute) substituteDefaults;
@@ -60,17 +52,21 @@ std::string findSystemFont() {
     decltype(&FcPatternGetString) getString;
     decltype(&FcPatternDestroy) destroy;
     decltype(&FcFini) finish;
-    library.find(parse, "FcNameParse");
-    library.find(substitute, "FcConfigSubstitute");
-    library.find(substituteDefaults, "FcDefaultSubstitute");
-    library.find(match, "FcFontMatch");
-    library.find(getString, "FcPatternGetString");
-    library.find(destroy, "FcPatternDestroy");
-    library.find(finish, "FcFini");
-    if (!library.isComplete()) {
-        log::error("text", "cannot load the font finder: " + library.fault());
-        return "the system font";
-    }
+};
+
+std::string findSystemFont() {
+    const FontFinder* finder =
+        lateCalls<FontFinder>("libfontconfig.so.1", "text", [](LateLibrary& library, FontFinder& calls) {
+            library.find(calls.parse, "FcNameParse");
+            library.find(calls.substitute, "FcConfigSubstitute");
+            library.find(calls.substituteDefaults, "FcDefaultSubstitute");
+            library.find(calls.match, "FcFontMatch");
+            library.find(calls.getString, "FcPatternGetString");
+            library.find(calls.destroy, "FcPatternDestroy");
+            library.find(calls.finish, "FcFini");
+        });
+    if (!finder) return "the system font";
+    const auto& [parse, substitute, substituteDefaults, match, getString, destroy, finish] = *finder;
 
     FcPattern* wanted = parse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif"));
     substitute(nullptr, wanted, FcMatchPattern);

@@ -8,7 +8,6 @@
 #include <new>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LateLibrary.h"
 
@@ -60,31 +59,25 @@ bool hasWholeChunks(std::string_view png) {
 /// The picture library and the formats it reads bring a dozen libraries with them, so it is loaded with the first
 /// picture, on that picture's thread.
 struct Codecs {
+    decltype(&IMG_Init) init;
     decltype(&IMG_Load_RW) load;
     decltype(&IMG_SavePNG_RW) savePng;
     decltype(&IMG_SaveJPG_RW) saveJpg;
 };
 
-std::optional<Codecs> loadCodecs() {
-    LateLibrary library("libSDL2_image-2.0.so.0");
-    Codecs codecs;
-    decltype(&IMG_Init) init;
-    library.find(init, "IMG_Init");
-    library.find(codecs.load, "IMG_Load_RW");
-    library.find(codecs.savePng, "IMG_SavePNG_RW");
-    library.find(codecs.saveJpg, "IMG_SaveJPG_RW");
-    if (library.isComplete()) {
-        init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return codecs;
-    }
-    log::error("pictures", "cannot load the picture library: " + library.fault());
-    return std::nullopt;
-}
-
 /// Null when the library cannot be loaded.
 const Codecs* codecs() {
-    static const std::optional<Codecs> loaded = loadCodecs();
-    return loaded ? &*loaded : nullptr;
+    const auto find = [](LateLibrary& library, Codecs& codecs) {
+        library.find(codecs.init, "IMG_Init");
+        library.find(codecs.load, "IMG_Load_RW");
+        library.find(codecs.savePng, "IMG_SavePNG_RW");
+        library.find(codecs.saveJpg, "IMG_SaveJPG_RW");
+    };
+    // Every picture of the game's own is a PNG.
+    const auto start = [](const Codecs& codecs) {
+        return (codecs.init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+    };
+    return lateCalls<Codecs>("libSDL2_image-2.0.so.0", "pictures", find, start);
 }
 
 Surface surfaceOver(const Image& image) {
