@@ -231,7 +231,7 @@ void KORVO_HintManager::showCurrentHint() {
     Sprite* sprite = spriteForCurrentHint();
     if (sprite->hasAction(SHOWING_TAG)) return;
 
-    const float fadeTime = sprite == balloonSprite_ ? BALLOON_FADE_TIME : POINTER_FADE_TIME;
+    const float fadeTime = sprite == balloonSprite_ ? fadeTimeBaloon_ : fadeTimePointer_;
     sprite->setPosition(startOfGesture());
     sprite->setOpacity(0);
     sprite->setRotation(anglePointer_);

@@ -172,8 +172,6 @@ public:
 private:
     static constexpr char HAND_ANIMATIONS[] = "HintManager_SheetAnimations.plist";
     static constexpr char BALLOON_ANIMATIONS[] = "Baloons_SheetAnimations.plist";
-    static constexpr float POINTER_FADE_TIME = 1;
-    static constexpr float BALLOON_FADE_TIME = 0.1f;
     static inline const Vec2 OFF_SCREEN{-100, -100};
 
     bool addSprites();
@@ -188,8 +186,9 @@ private:
     Action* effect(const char* file);
     Action* glideTo(Vec2 place) const;
     Action* rub() const;
+    Action* rest() const;
     Action* loop(float direction);
-    static Action* nod();
+    Action* nod() const;
     Action* balloon(const std::string& name);
     Vec2 halfHand() const;
     Vec2 startOfGesture() const;
@@ -210,6 +209,14 @@ private:
     bool firstWait_ = true;
     bool hintsDisabled_ = false;
 
+    /// How long the hand or a marker takes to fade in and out.
+    float fadeTimePointer_ = 1;
+    /// How long a balloon ("baloon", as its pictures spell it) waits before it comes in, and takes to fade.
+    float fadeTimeBaloon_ = 0.1f;
+    /// The rest at the end of a move or a rub.
+    float pauseAfterMove_ = 0.1f;
+    /// Each of a marker's four turns as it nods.
+    float rotationTime_ = 1;
     float durationMoveTo_ = 1.5f;
     float durationMoveToSmall_ = 1;
     float durationMoveBy_ = 1;

@@ -43,9 +43,6 @@ constexpr Action* (Hint::*BUILDERS[])() = {
 };
 static_assert(std::size(BUILDERS) == static_cast<size_t>(hintType::BaloonBedroom));
 
-constexpr float PAUSE_AFTER_MOVE = 0.1f;
-constexpr float ROTATION_TIME = 1;
-
 /// A sequence, or null when any of its steps could not be built.
 Action* allOf(auto*... steps) {
     return (steps && ...) ? sequence(steps...) : nullptr;
@@ -57,10 +54,6 @@ Action* withSoundAfter(float seconds, Action* sound, Action* gesture) {
 
 Action* frames(const std::string& name, const char* file) {
     return animate(animations().get(name, file));
-}
-
-Action* rest() {
-    return delay(PAUSE_AFTER_MOVE);
 }
 
 }  // namespace
@@ -86,6 +79,10 @@ Action* Hint::glideTo(Vec2 place) const {
     return easeSineInOut(moveTo(durationMoveTo_, place));
 }
 
+Action* Hint::rest() const {
+    return delay(pauseAfterMove_);
+}
+
 Action* Hint::rub() const {
     const auto stroke = [this](float reach) { return easeSineInOut(moveBy(durationMoveBy_, reach * halfHand())); };
     return sequence(stroke(1), stroke(-2), stroke(2), stroke(-1));
@@ -99,13 +96,13 @@ Action* Hint::loop(float direction) {
     return allOf(createAnimClickDown(), easeSineInOut(splineTo(3, points)), createAnimClickUp(), rest());
 }
 
-Action* Hint::nod() {
-    const auto turn = [](float degrees) { return easeSineInOut(rotateBy(ROTATION_TIME, degrees)); };
+Action* Hint::nod() const {
+    const auto turn = [this](float degrees) { return easeSineInOut(rotateBy(rotationTime_, degrees)); };
     return sequence(turn(30), turn(-60), turn(60), turn(-30));
 }
 
 Action* Hint::balloon(const std::string& name) {
-    return allOf(delay(BALLOON_FADE_TIME), effect("baloon_in.mp3"), frames(name + "_in", BALLOON_ANIMATIONS),
+    return allOf(delay(fadeTimeBaloon_), effect("baloon_in.mp3"), frames(name + "_in", BALLOON_ANIMATIONS),
                  delay(durationBaloon_), frames(name + "_out", BALLOON_ANIMATIONS), effect("baloon_out.mp3"));
 }
 
@@ -114,7 +111,7 @@ Action* Hint::createAnimClick() {
 }
 
 Action* Hint::createAnimClickDown() {
-    return withSoundAfter(POINTER_FADE_TIME, effect(TAP_DOWN_SOUND), frames("click_down", HAND_ANIMATIONS));
+    return withSoundAfter(fadeTimePointer_, effect(TAP_DOWN_SOUND), frames("click_down", HAND_ANIMATIONS));
 }
 
 Action* Hint::createAnimClickUp() {
@@ -131,7 +128,7 @@ Action* Hint::createAnimClickDO() {
 }
 
 Action* Hint::createAnimClickDownDO() {
-    return withSoundAfter(POINTER_FADE_TIME, effect(TAP_DOWN_SOUND),
+    return withSoundAfter(fadeTimePointer_, effect(TAP_DOWN_SOUND),
                           allOf(frames("click_down", HAND_ANIMATIONS), call(this, &Hint::showDragObject)));
 }
 

@@ -17,10 +17,10 @@ std::string savedPaintingPath() {
 
 }  // namespace
 
-bool KORVO_MaskedPaintNode::init(bool stencil) {
+bool KORVO_MaskedPaintNode::init(bool withStencil) {
     const Size window = stage().windowSize();
-    hasStencil_ = stencil;
-    painting_ = RenderTexture::create(window, stencil ? Stencil::Yes : Stencil::No, stage().pixelsPerPoint());
+    hasStencil_ = withStencil;
+    painting_ = RenderTexture::create(window, withStencil ? Stencil::Yes : Stencil::No, stage().pixelsPerPoint());
     brush_ = KORVO_PaintNode::create();
     if (!painting_ || !brush_) return false;
     painting_->setPosition(window.toVec2() / 2.0f);

@@ -16,8 +16,8 @@ enum class enPaintModality {
 class KORVO_MaskedPaintNode : public Node {
 public:
     /// Without a stencil nothing limits the brush.
-    static KORVO_MaskedPaintNode* create(bool stencil) { return makeAndInit<KORVO_MaskedPaintNode>(stencil); }
-    bool init(bool stencil);
+    static KORVO_MaskedPaintNode* create(bool withStencil) { return makeAndInit<KORVO_MaskedPaintNode>(withStencil); }
+    bool init(bool withStencil);
     void onEnter() override;
 
     void setImageToPaint(const std::string& file);

@@ -106,7 +106,7 @@ void SinkHands::soap(Vec2 place) {
 }
 
 void SinkHands::makeFoam(Node* hand, Vec2 centre) {
-    washSound_.play();
+    effectSpugna_.play();
     const auto addBubble = [&](Vec2 position, float width) {
         KORVO_TouchObject* bubble = FoamRing::createBubble();
         scaleToWidth(bubble, width);
@@ -132,7 +132,7 @@ void SinkHands::wet() {
 bool SinkHands::dry(Vec2 place) {
     if (!handAt(place)) return false;
     for (const Hand* hand : {&left_, &right_}) hand->rain->stop();
-    towelSound_.play();
+    effectAsciugamano_.play();
     drippingSound_.stop();
     return true;
 }

@@ -58,7 +58,8 @@ private:
     washing::Stains spots_;
     FoamRing foam_{151};
     Vec2 lastSoapPoint_{0, 0};
-    RubbingSound washSound_ = RubbingSound::washing(page_);
-    RubbingSound towelSound_{page_, "asciugamano_", 3, ".mp3", 0.5f};
+    /// The soap's sounds, which are the bath sponge's ("spugna"), and the towel's ("asciugamano").
+    RubbingSound effectSpugna_ = RubbingSound::washing(page_);
+    RubbingSound effectAsciugamano_{page_, "asciugamano_", 3, ".mp3", 0.5f};
     LoopedSound drippingSound_{"mani_bagnate.mp3"};
 };

@@ -20,16 +20,16 @@ SinkTeeth::~SinkTeeth() {
 }
 
 void SinkTeeth::setUp(CharacterNode* child) {
-    mouth_.piece = child->getEspressioneObject();
-    if (!mouth_.piece) return;
-    mouth_.piece->setDiscardTouchOnAlphaChannel(false);
+    dentiPuliti_.piece = child->getEspressioneObject();
+    if (!dentiPuliti_.piece) return;
+    dentiPuliti_.piece->setDiscardTouchOnAlphaChannel(false);
     addDirt(child);
     loadAnimations(child->getIsFemale());
-    for (const Layer* layer : {&mouth_, &dirt_}) layer->piece->runAction(animate(layer->closing));
+    for (const Layer* layer : {&dentiPuliti_, &dentiSporchi_}) layer->piece->runAction(animate(layer->closing));
 }
 
 void SinkTeeth::addDirt(CharacterNode* child) {
-    const DressObject* mouth = mouth_.piece;
+    const DressObject* mouth = dentiPuliti_.piece;
     auto* dirt = DressObject::create(mouth->getfilename());
     dirt->setAnchorPoint(mouth->getAnchorPoint());
     dirt->setScale(mouth->getScale());
@@ -39,31 +39,31 @@ void SinkTeeth::addDirt(CharacterNode* child) {
     dirt->setDiscardTouchOnAlphaChannel(false);
     dirt->removeFromDispatcher();
     child->addChild(dirt, DIRT_Z);
-    dirt_.piece = dirt;
+    dentiSporchi_.piece = dirt;
 }
 
 void SinkTeeth::loadAnimations(bool isFemale) {
-    const std::string base = mouth_.piece->getBaseName();
+    const std::string base = dentiPuliti_.piece->getBaseName();
     const std::string expressions = format("Espressioni_%c_E%d_SheetAnimations.plist", isFemale ? 'F' : 'M',
                                            GameManager::sharedInstance()->getCurrentEtnia());
-    dirt_.opening = animations().get(base + "_dentiSporchi_in_denti", DIRT_ANIMATIONS);
-    dirt_.closing = animations().get(base + "_dentiSporchi_out_denti", DIRT_ANIMATIONS);
-    mouth_.opening = animations().get(base + "_dentiPuliti_in", expressions);
-    mouth_.closing = animations().get(base + "_dentiPuliti_out", expressions);
-    if (mouth_.closing) {
-        mouth_.closing->setLoops(0);
-        mouth_.closing->setRestoreOriginalFrame(false);
+    dentiSporchi_.opening = animations().get(base + "_dentiSporchi_in_denti", DIRT_ANIMATIONS);
+    dentiSporchi_.closing = animations().get(base + "_dentiSporchi_out_denti", DIRT_ANIMATIONS);
+    dentiPuliti_.opening = animations().get(base + "_dentiPuliti_in", expressions);
+    dentiPuliti_.closing = animations().get(base + "_dentiPuliti_out", expressions);
+    if (dentiPuliti_.closing) {
+        dentiPuliti_.closing->setLoops(0);
+        dentiPuliti_.closing->setRestoreOriginalFrame(false);
     }
 }
 
 void SinkTeeth::open() {
-    mouth_.open();
-    dirt_.open();
+    dentiPuliti_.open();
+    dentiSporchi_.open();
 }
 
 void SinkTeeth::close() {
-    mouth_.close();
-    dirt_.close();
+    dentiPuliti_.close();
+    dentiSporchi_.close();
 }
 
 void SinkTeeth::Layer::open() {
@@ -73,28 +73,28 @@ void SinkTeeth::Layer::open() {
 void SinkTeeth::Layer::close() {
     if (!isOpen || piece->hasAction(closingTag)) return;
     piece->stopAllActions();  // An opening still under way would end after the closing.
-    piece->runAction(sequence(animate(closing), call([this] { isOpen = false; })), closingTag);
+    piece->runAction(sequence(animate(closing), call([this] { endAnim(); })), closingTag);
 }
 
 bool SinkTeeth::brush(Vec2 head) {
-    DressObject* mouth = mouth_.piece;
+    DressObject* mouth = dentiPuliti_.piece;
     if (!mouth || !mouth->containsTouchLocation(head)) return false;
     const Vec2 place = mouth->convertToNodeSpace(head);
     if (place.y > MOUTH_SHARE * mouth->getContentSize().height) return false;
 
-    brushSound_.play();
+    effectSpazzolino_.play();
     addFoam(place);
-    const int opacity = std::max(dirt_.piece->getOpacity() - OPACITY_A_MOVE, 0);
-    dirt_.piece->setOpacity(static_cast<uint8_t>(opacity));
-    dirt_.piece->setVisible(opacity > 0);
+    const int opacity = std::max(dentiSporchi_.piece->getOpacity() - OPACITY_A_MOVE, 0);
+    dentiSporchi_.piece->setOpacity(static_cast<uint8_t>(opacity));
+    dentiSporchi_.piece->setVisible(opacity > 0);
     return true;
 }
 
 void SinkTeeth::addFoam(Vec2 place) {
     auto* foam = Sprite::create(FoamRing::PICTURE);
     foam->setPosition(place);
-    mouth_.piece->addChild(foam);
+    dentiPuliti_.piece->addChild(foam);
     FoamRing::froth(foam);
-    scaleToWidth(foam, random::between(0.1f, 0.15f) * mouth_.piece->getContentSize().width);
+    scaleToWidth(foam, random::between(0.1f, 0.15f) * dentiPuliti_.piece->getContentSize().width);
     foam->runAction(sequence(delay(0.5f), removeSelf()));
 }

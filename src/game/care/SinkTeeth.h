@@ -7,7 +7,7 @@
 /// The mouth of the child at the sink, and the layer of dirty teeth over it that brushing wears away.
 class SinkTeeth {
 public:
-    explicit SinkTeeth(Node* page) : brushSound_(page, "spazzolino_", 5, ".mp3", 0.33f) {}
+    explicit SinkTeeth(Node* page) : effectSpazzolino_(page, "spazzolino_", 5, ".mp3", 0.33f) {}
     ~SinkTeeth();
 
     /// Starts closed and dirty.
@@ -18,7 +18,7 @@ public:
     void close();
     /// One move of the brush, with its head at that place of the window. False when it misses the mouth.
     bool brush(Vec2 head);
-    bool areClean() const { return !dirt_.piece || !dirt_.piece->isVisible(); }
+    bool areClean() const { return !dentiSporchi_.piece || !dentiSporchi_.piece->isVisible(); }
 
 private:
     /// "Denti puliti" are the clean teeth of the child's own mouth, "denti sporchi" the dirty ones.
@@ -30,13 +30,16 @@ private:
 
         void open();
         void close();
+        /// The closing has ended.
+        void endAnim() { isOpen = false; }
     };
 
     void addDirt(CharacterNode* child);
     void loadAnimations(bool isFemale);
     void addFoam(Vec2 place);
 
-    Layer mouth_{.closingTag = 7};
-    Layer dirt_{.closingTag = 6};
-    RubbingSound brushSound_;
+    Layer dentiPuliti_{.closingTag = 7};
+    Layer dentiSporchi_{.closingTag = 6};
+    /// The toothbrush's ("spazzolino") sounds.
+    RubbingSound effectSpazzolino_;
 };

@@ -34,12 +34,11 @@ AngryMother* AngryMother::create(enEtnia etnia, Vec2 anchor, From from) {
 
 void AngryMother::scold(Action* entrance, std::function<void()> onLeaving, std::function<void()> onGone) {
     Action* leave = easeSineInOut(moveTo(LEAVE_SECONDS, {-getBoundingBox().size.width, 0}));
-    runAction(sequence(entrance, call(this, &AngryMother::babble), delay(2 * FADE_SECONDS + HOLD_SECONDS),
+    runAction(sequence(entrance, call(this, &AngryMother::showAngryMomF1), delay(2 * FADE_SECONDS + HOLD_SECONDS),
                        callIfSet(std::move(onLeaving)), leave, removeSelf(), callIfSet(std::move(onGone))));
 }
 
-/// Her second picture fades in and out over the first.
-void AngryMother::babble() {
+void AngryMother::showAngryMomF1() {
     playSound("angryMom_blah.mp3");
     auto* talking = Sprite::create(frameName(etnia_, 1));
     if (!talking) return;

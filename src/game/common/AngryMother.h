@@ -21,7 +21,8 @@ public:
     void scold(Action* entrance, std::function<void()> onLeaving, std::function<void()> onGone);
 
 private:
-    void babble();
+    /// Her second frame, "F1", fades in and out over the first while she babbles.
+    void showAngryMomF1();
 
     enEtnia etnia_ = FIRST_ETNIA;
 };

@@ -76,7 +76,7 @@ void DetergentDispenser::close() {
     open_->setVisible(false);
     closed_->setVisible(true);
     playSound(SLIDE_SOUND);
-    pourSound_.stop();
+    pourSoundId_.stop();
 }
 
 DetergentDispenser::Hold DetergentDispenser::holdFor(Vec2 finger) const {
@@ -94,7 +94,7 @@ DetergentDispenser::Hold DetergentDispenser::holdFor(Vec2 finger) const {
 
 void DetergentDispenser::pour(Color3 color, Vec2 spout) {
     for (Sprite* stream : streams_) stream->setPosition(open_->convertToNodeSpace(spout));
-    if (open_->isVisible()) pourSound_.start();
+    if (open_->isVisible()) pourSoundId_.start();
     if (!std::exchange(isPouring_, true)) startStreams(color);
 }
 
@@ -114,7 +114,7 @@ void DetergentDispenser::stopPouring() {
         stream->setVisible(false);
     }
     isPouring_ = false;
-    pourSound_.stop();
+    pourSoundId_.stop();
 }
 
 void DetergentDispenser::update() {

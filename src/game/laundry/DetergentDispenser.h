@@ -38,7 +38,8 @@ private:
 
     RefPtr<Sprite> closed_, open_, tray_;
     std::array<RefPtr<Sprite>, 2> streams_;
-    LoopedSound pourSound_{"svuota_shampoo.mp3"};
+    /// The pouring sound, while it plays.
+    LoopedSound pourSoundId_{"svuota_shampoo.mp3"};
     Vec2 dispenserCentre_{0, 0};
     float pourRange_ = 0;
     float trayScale_ = 1;

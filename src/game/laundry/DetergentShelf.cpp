@@ -113,12 +113,12 @@ KORVO_TouchObject* DetergentShelf::take(Detergent detergent) {
 
 void DetergentShelf::putBack(Detergent detergent) {
     const Bottle& held = bottle(detergent);
-    fly(detergent, held.home + Vec2(0, held.open->getBoundingBox().size.height / 2), 0.15f);
+    fly(detergent, held.detergentHome + Vec2(0, held.open->getBoundingBox().size.height / 2), 0.15f);
     if (detergent == Poison) pulsePoisonSign();
 }
 
 void DetergentShelf::dropBack(Detergent detergent) {
-    fly(detergent, bottle(detergent).home, 0.25f);
+    fly(detergent, bottle(detergent).detergentHome, 0.25f);
 }
 
 void DetergentShelf::fly(Detergent detergent, Vec2 target, float seconds) {

@@ -34,7 +34,8 @@ public:
 private:
     struct Bottle {
         RefPtr<KORVO_TouchObjectShadow> open, closed;
-        Vec2 home{0, 0};
+        /// Its place on the shelf: `detergentHome1` to `detergentHome3` by the bottle's number.
+        Vec2 detergentHome{0, 0};
     };
 
     const Bottle& bottle(Detergent detergent) const { return bottles_[detergent - 1]; }

@@ -123,7 +123,8 @@ void DryPage::setup() {
 bool DryPage::onTouchBegan(const Touch& touch) {
     if (currentObject_) return false;
     currentTouch_ = touch.location;
-    if (wetBasket_->containsTouchLocation(touch.location)) cestaPressed();
+    const bool dragFromBasket = wetBasket_->containsTouchLocation(touch.location);
+    if (dragFromBasket) cestaPressed();
     if (currentObject_) {
         currentObject_.sprite()->setPosition(touch.location);
         currentObject_.sprite()->setCurrTouchId(touch.id);
@@ -144,7 +145,8 @@ void DryPage::onTouchMoved(const Touch& touch) {
     if (!currentObject_ || currentObject_.sprite()->getCurrTouchId() != touch.id) return;
     currentTouch_ = touch.location;
     currentObject_.carryBy(touch.delta());
-    if (!rack_.contains(touch.location) || !rack_.offer(currentObject_, touch.location)) return;
+    const bool overRack = rack_.contains(touch.location);
+    if (!overRack || !rack_.offer(currentObject_, touch.location)) return;
     currentObject_ = {};
     hintAtNextStep();
 }

@@ -37,9 +37,9 @@ void DrySun::addGlow() {
     const float width = sun_->getContentSize().width;
     settings.startSize = {1.1f * width, 0.2f * width};
     settings.endSize = {ParticleSettings::SAME_AS_START, 0};
-    normalGlow_ = hotGlow_ = settings.startColor.value;
-    hotGlow_.r += 0.25f;
-    setGlowColor(normalGlow_);
+    sunColors_.normal = sunColors_.hot = settings.startColor.value;
+    sunColors_.hot.r += 0.25f;
+    setGlowColor(sunColors_.normal);
 }
 
 void DrySun::setGlowColor(Color4F color) {
@@ -49,14 +49,14 @@ void DrySun::setGlowColor(Color4F color) {
 void DrySun::hold() {
     sunHeld_ = true;
     resize(easeSineInOut(scaleTo(RESIZE_SECONDS, 1.5f * sunScale_)));
-    cicadas_.start();
-    setGlowColor(hotGlow_);
+    cicadaSoundId_.start();
+    setGlowColor(sunColors_.hot);
 }
 
 void DrySun::release() {
     sunHeld_ = false;
     resize(sequence(easeSineInOut(scaleTo(RESIZE_SECONDS, sunScale_)), call([this] { stopCicadas(); })));
-    setGlowColor(normalGlow_);
+    setGlowColor(sunColors_.normal);
 }
 
 void DrySun::resize(Action* change) {
@@ -65,7 +65,7 @@ void DrySun::resize(Action* change) {
 }
 
 void DrySun::stopCicadas() {
-    if (!cicadas_.isPlaying()) return;
-    cicadas_.stop();
+    if (!cicadaSoundId_.isPlaying()) return;
+    cicadaSoundId_.stop();
     playSound("cicale_end.mp3");
 }

@@ -20,10 +20,16 @@ private:
     void resize(Action* change);
     void stopCicadas();
 
+    struct Colors {
+        Color4F normal, hot;
+    };
+
     RefPtr<KORVO_TouchObject> sun_;
     RefPtr<ParticleSystem> glow_;
-    LoopedSound cicadas_{"cicale_loop.mp3"};
-    Color4F normalGlow_, hotGlow_;
+    /// The cicadas' song, while the sun is held.
+    LoopedSound cicadaSoundId_{"cicale_loop.mp3"};
+    /// The glow's colour as loaded, and the same with more red for a held sun; each is both a start and an end colour.
+    Colors sunColors_;
     float sunScale_ = 1;
     bool sunHeld_ = false;
 };

@@ -124,11 +124,11 @@ int IronPage::topOfBasket() {
     return top.first;
 }
 
-void IronPage::prepare(Preparation& garment, int id) {
+bool IronPage::prepare(Preparation& garment, int id) {
     DressObject* flat = child_->getObject(id);
     DressObject* crumpled = flat ? createCrumpled(*flat) : nullptr;
     KORVO_MaskedPaintNode* paintLayer = crumpled ? addPaintLayer(crumpled->getScale()) : nullptr;
-    if (!paintLayer) return;
+    if (!paintLayer) return false;
 
     flat->setAnchorPoint({0.5f, 0.5f});
     scaleToWidth(flat, crumpled->getBoundingBox().size.width);
@@ -138,7 +138,7 @@ void IronPage::prepare(Preparation& garment, int id) {
 
     discard(garment);
     garment = {id, flat, crumpled, paintLayer, {}};
-    merge(garment);
+    return true;
 }
 
 void IronPage::discard(Preparation& garment) {
@@ -175,9 +175,13 @@ KORVO_MaskedPaintNode* IronPage::addPaintLayer(float imageScale) {
 }
 
 void IronPage::merge(Preparation& garment) {
+    applyGrid(garment);
+    garment.paintLayer->getRenderTexture()->render(*garment.stropicciato.get());
+}
+
+void IronPage::applyGrid(Preparation& garment) {
     const Size size = garment.stropicciato->getContentSize();
     garment.grid.emplace(Rect(boardCentre_ - size.toVec2() / 2.0f, size), crumpleOffsets_);
-    garment.paintLayer->getRenderTexture()->render(*garment.stropicciato.get());
 }
 
 void IronPage::preloadNext() {
@@ -188,7 +192,7 @@ void IronPage::preloadNext() {
 }
 
 void IronPage::switchNextPreloaded() {
-    if (topOfBasket() != next_.id)
+    if (topOfBasket() != nextId())
         log::info(PAGE_NAME, "ID oggetto precaricato non corrispondente a id oggetto successivo");
     if (!next_.vestito) return;
     discard(prepared_);
@@ -199,11 +203,13 @@ bool IronPage::onTouchBegan(const Touch& touch) {
     if (currentObject_ || iron_.isIroning()) return false;
     currentTouch_ = touch.location;
     workingFinger_ = touch.id;
-    if (board_->containsTouchLocation(touch.location)) {
+    const bool touchOnBoard = board_->containsTouchLocation(touch.location);
+    const bool dragFromBasket = !touchOnBoard && basket_->containsTouchLocation(touch.location);
+    if (touchOnBoard) {
         iron_.press(touch.location);
         // A hidden layer would keep the stroke, and rub it out of the garment that is laid down next.
         if (boardGarment_) prepared_.paintLayer->onTouchBegan(touch);
-    } else if (basket_->containsTouchLocation(touch.location)) {
+    } else if (dragFromBasket) {
         cestaPressed();
         if (currentObject_) currentObject_->setPosition(touch.location);
     }
@@ -237,7 +243,7 @@ void IronPage::dragCopy(const Touch& touch) {
 }
 
 void IronPage::layOnBoard() {
-    if (currentObject_->getIdObject() != prepared_.id) stropicciaVestito(currentObject_->getIdObject());
+    if (currentObject_->getIdObject() != preparedId()) stropicciaVestito(currentObject_->getIdObject());
     boardGarment_ = std::exchange(currentObject_, nullptr);
     boardGarment_->setPosition(boardCentre_);
     boardGarment_->setVisible(false);
@@ -251,7 +257,7 @@ void IronPage::layOnBoard() {
 void IronPage::slideIron(const Touch& touch) {
     iron_.slideTo(touch.location);
     if (!boardGarment_) return;
-    if (boardGarment_->containsTouchLocation(touch.location)) adjustGrid(iron_.square());
+    if (prepared_.gridReady() && boardGarment_->containsTouchLocation(touch.location)) adjustGrid(iron_.square());
     prepared_.paintLayer->onTouchMoved(touch);
 }
 
@@ -292,7 +298,7 @@ void IronPage::dropCopy() {
 
 void IronPage::vestitoStirato() {
     isFlat_ = false;
-    load_.markDone(prepared_.id);
+    load_.markDone(preparedId());
 
     const RefPtr<DressObject> ironed = std::exchange(prepared_.vestito, nullptr);
     const Vec2 landing(1.5f * getScreenSize().width, boardCentre_.y);

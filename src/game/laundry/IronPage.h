@@ -54,6 +54,8 @@ private:
         RefPtr<DressObject> vestito, stropicciato;
         RefPtr<KORVO_MaskedPaintNode> paintLayer;
         std::optional<Creases> grid;
+
+        bool gridReady() const { return grid.has_value(); }
     };
 
     void addBackground();
@@ -63,14 +65,25 @@ private:
     void setup();
 
     int topOfBasket();
-    void stropicciaVestito(int id) { prepare(prepared_, id); }
-    void stropicciaVestitoNext(int id) { prepare(next_, id); }
-    void prepare(Preparation& garment, int id);
+    void stropicciaVestito(int id) {
+        if (prepare(prepared_, id)) merge(prepared_);
+    }
+    void stropicciaVestitoNext(int id) {
+        if (prepare(next_, id)) mergeNext();
+    }
+    /// False when the garment's pictures do not load; `garment` is then left as it was.
+    bool prepare(Preparation& garment, int id);
     void discard(Preparation& garment);
     DressObject* createCrumpled(const DressObject& flat) const;
     KORVO_MaskedPaintNode* addPaintLayer(float imageScale);
     /// Crumples the garment's grid, and draws its crumpled picture into its paint layer.
     void merge(Preparation& garment);
+    void mergeNext() { merge(next_); }
+    /// Crumples the garment's grid by the page's offsets, which are the same for every garment.
+    void applyGrid(Preparation& garment);
+    /// Garment ids, `NO_GARMENT` when nothing is prepared.
+    int preparedId() const { return prepared_.id; }
+    int nextId() const { return next_.id; }
     void preloadNext();
     void switchNextPreloaded();
 

@@ -242,7 +242,8 @@ void WashPage::removeHint() {
 bool WashPage::onTouchBegan(const Touch& touch) {
     if (currentObject_) return false;
     currentTouch_ = touch.location;
-    if (basket_->containsTouchLocation(touch.location)) {
+    const bool dragFromBasket = basket_->containsTouchLocation(touch.location);
+    if (dragFromBasket) {
         cestaPressed();
     } else if (!shelf_.isBottleFlying()) {
         takeBottle(shelf_.detergentAt(touch.location));
@@ -330,7 +331,7 @@ void WashPage::showAngryMom() {
     if (!mother) return;
     angryMomShown_ = true;
     addChild(mother, MotherDepth);
-    mother->scold(AngryMother::comeIn({0, 0}), nullptr, [this] { angryMomShown_ = false; });
+    mother->scold(AngryMother::comeIn(momPosition_), nullptr, [this] { angryMomShown_ = false; });
 }
 
 void WashPage::btnWasher(Ref*) {
@@ -376,13 +377,13 @@ void WashPage::btnWasherMotor(Ref*) {
 }
 
 void WashPage::startMotorWasher() {
-    motorSound_.start();
+    motorSoundId_.start();
     drum_->runWasher();
     motorOn_ = true;
 }
 
 void WashPage::stopMotorWasher() {
-    motorSound_.stop();
+    motorSoundId_.stop();
     drum_->stopWasher();
     motorOn_ = false;
 }
@@ -405,6 +406,6 @@ void WashPage::happyPagePressed(Ref*) {
 
 void WashPage::btnHomeReleased(Ref*) {
     removeHint();
-    motorSound_.stop();
+    motorSoundId_.stop();
     runScene(GameManager::MainScene, true);
 }

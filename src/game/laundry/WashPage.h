@@ -88,7 +88,8 @@ private:
     LaundryLoad load_;
     DetergentShelf shelf_;
     DetergentDispenser dispenser_;
-    LoopedSound motorSound_{"washer_motor.mp3"};
+    /// The drum motor's hum, while it plays.
+    LoopedSound motorSoundId_{"washer_motor.mp3"};
 
     RefPtr<CharacterNode> child_;
     RefPtr<WasherRUBENode> drum_;
@@ -99,6 +100,8 @@ private:
     WeakPtr<KORVO_HintManager> hint_;
     Vec2 drumCentre_{0, 0};
     float dropRadius_ = 0;
+    /// Where the angry mother stops, peeking in at the bottom left corner.
+    Vec2 momPosition_{0, 0};
 
     State currentState_ = State::Starting;
     Detergent selectedDetergent_ = DetergentShelf::None;

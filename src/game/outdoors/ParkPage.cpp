@@ -155,7 +155,9 @@ void ParkPage::addChildAndShadow() {
     shadow_ = Sprite::create("ombraPersonaggio.png");
     scaleToWidth(shadow_, 0.4f * getScreenSize().width);
     const float soles = child_->getBoundingBox().minY();
-    shadow_->setPosition(childStart_.x, soles - 0.25f * shadow_->getBoundingBox().size.height);
+    shadowStart_ = {childStart_.x, soles - 0.25f * shadow_->getBoundingBox().size.height};
+    shadowTarget_ = {childTarget_.x, shadowStart_.y};
+    shadow_->setPosition(shadowStart_);
     addChild(shadow_, ChildZ);
     addChild(child_, ChildZ);
 }
@@ -210,7 +212,7 @@ void ParkPage::setup() {
     isBusy_ = true;
     const float hop = getScreenSize().height / 6;
     child_->runAction(sequence(jumpTo(HOP_SECONDS, childTarget_, hop), call(this, &ParkPage::endAnim)));
-    shadow_->runAction(jumpTo(HOP_SECONDS, {childTarget_.x, shadow_->getPositionY()}, hop / 2));
+    shadow_->runAction(jumpTo(HOP_SECONDS, shadowTarget_, hop / 2));
 
     const Vec2 rise{0, 300};
     for (Node* part : std::initializer_list<Node*>{stripBackground_, strip_}) {
@@ -396,7 +398,7 @@ void ParkPage::hopAway(float x, float height, void (ParkPage::*then)()) {
     constexpr float HALF = HOP_SECONDS / 2;
     child_->runAction(sequence(jumpTo(HOP_SECONDS, {x, childTarget_.y}, height), call(this, then)));
     const float scale = shadow_->getScale();
-    shadow_->runAction(spawn(jumpTo(HOP_SECONDS, {x, shadow_->getPositionY()}, height / 2),
+    shadow_->runAction(spawn(jumpTo(HOP_SECONDS, {x, shadowTarget_.y}, height / 2),
                              sequence(easeSineInOut(scaleTo(HALF, 1.25f * scale)), easeSineInOut(scaleTo(HALF, scale))),
                              sequence(fadeTo(HALF, 50), fadeIn(HALF))));
 }

@@ -83,6 +83,8 @@ private:
     WeakPtr<KORVO_HintManager> hint_;
 
     Vec2 childStart_{0, 0}, childTarget_{0, 0};
+    /// Where the shadow starts and lands, under the child's two places.
+    Vec2 shadowStart_{0, 0}, shadowTarget_{0, 0};
     Vec2 ballStart_{0, 0}, ballRest_{0, 0};
     Rect stripRect_;
     StainRing stains_;

@@ -37,6 +37,7 @@ bool Prankster::init(std::function<void(Vec2)> onPress) {
     aiming_ = makeAndInit<Target>(poseFile(0), std::move(onPress));
     laughing_ = KORVO_TouchObject::create(poseFile(1));
     if (!aiming_ || !laughing_) return false;
+    nemicoHidden_ = -0.5f * stage().windowSize().toVec2();
     aiming_->setAnchorPoint({0.5f, 0});
     addChild(aiming_, AimingZ);
     addChild(laughing_, LaughingZ);
@@ -106,7 +107,7 @@ void Prankster::putAway() {
         pose->stopAllActions();
         pose->setOpacity(255);
         pose->setVisible(false);
-        pose->setPosition(-0.5f * stage().windowSize().toVec2());
+        pose->setPosition(nemicoHidden_);
     }
     removeHitPose();
 }

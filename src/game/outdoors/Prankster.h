@@ -33,4 +33,6 @@ private:
     WeakPtr<Sprite> hit_;
     /// The window's edge, where he stops.
     Vec2 edge_{0, 0};
+    /// Where the "nemico", the enemy, waits out of sight: the window's middle negated, beyond its bottom left corner.
+    Vec2 nemicoHidden_{0, 0};
 };

@@ -212,7 +212,7 @@ void WarPage::showAngryMom() {
 void WarPage::endFight() {
     showAngryMomAndStay();
     gauge_->blink();
-    siren_.start();
+    sirenId_.start();
 }
 
 void WarPage::showAngryMomAndStay() {
@@ -240,7 +240,7 @@ void WarPage::hintPressed(Ref*) {
     if (isBusy_ || !balloon_ || balloon_->getOpacity() != 255) return;
     textures().removeUnused();
     isBusy_ = true;
-    siren_.stop();
+    sirenId_.stop();
     trackSuccess();
     runScene(GameManager::BathroomScene, true);
 }
@@ -258,7 +258,7 @@ void WarPage::btnHomeReleased(Ref*) {
         node->stopAllActions();
         node->runAction(fadeOut(FADE_SECONDS));
     }
-    siren_.stop();
+    sirenId_.stop();
     gotoMainPage();
 }
 

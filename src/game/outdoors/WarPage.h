@@ -73,7 +73,8 @@ private:
     Vec2 angryMomTarget_{0, 0};
     std::array<RefPtr<SpriteFrame>, 2> throwFrames_;
     RefPtr<Animation> sandAnimation_;
-    LoopedSound siren_{"sirena.mp3"};
+    /// The siren that ends the fight, while it sounds.
+    LoopedSound sirenId_{"sirena.mp3"};
 
     /// Until the arrival zoom ends, and for good once the page is being left.
     bool isBusy_ = true;
