@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -39,6 +41,29 @@ bool writeAndSync(int file, std::string_view content) {
     return fsync(file) == 0;
 }
 
+struct Listed {
+    std::string name;
+    uintmax_t size;
+};
+
+/// Nothing when the list is missing, is cut short or has a line that it cannot read.
+std::optional<std::vector<Listed>> readPackagedList(const std::string& folder) {
+    const std::optional<std::string> list = read(folder + PACKAGED_LIST);
+    if (!list || !("\n" + *list).ends_with("\nend\n")) return std::nullopt;
+    std::vector<Listed> listed;
+    std::string_view lines(list->data(), list->size() - 4);
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(line.size() + 1);
+        const size_t space = line.find(' ');
+        uintmax_t size = 0;
+        const char* sizeEnd = line.data() + std::min(space, line.size());
+        if (space == line.npos || std::from_chars(line.data(), sizeEnd, size).ptr != sizeEnd) return std::nullopt;
+        listed.push_back({std::string(line.substr(space + 1)), size});
+    }
+    return listed;
+}
+
 /// A write that was cut off, by a kill or a power cut, leaves its temporary file behind.
 void removeUnfinishedWrites(const fs::path& folder) {
     std::error_code error;
@@ -62,6 +87,22 @@ const std::string& programDirectory() {
 const std::string& assetDirectory() {
     static const auto& path = *new std::string(programDirectory() + "assets/");
     return path;
+}
+
+std::vector<std::string> damagedPackagedFiles(const std::string& folder) {
+    const std::optional<std::vector<Listed>> listed = readPackagedList(folder);
+    if (!listed) return {PACKAGED_LIST};
+    // Each name is looked up in the folder alone, not along its whole path.
+    const int place = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::vector<std::string> damaged;
+    for (const Listed& file : *listed) {
+        struct stat status;
+        const bool whole = fstatat(place, file.name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode) &&
+                           uintmax_t(status.st_size) == file.size;
+        if (!whole) damaged.push_back(file.name);
+    }
+    if (place >= 0) close(place);
+    return damaged;
 }
 
 bool setWritableDirectory(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Packaged assets and the player's data folder. Safe from any thread once the folders are set.
 namespace engine::files {
@@ -11,6 +12,13 @@ const std::string& programDirectory();
 
 /// Where the packaged files are: "assets" beside the program.
 const std::string& assetDirectory();
+
+/// The list that the asset build leaves among the packaged files: a line "SIZE NAME" for each other file, by name, and
+/// a last line "end".
+inline constexpr char PACKAGED_LIST[] = "files.txt";
+/// The packaged files in a folder (absolute, ending with a slash) that are missing or not of their listed size, in the
+/// list's order; only the list when it is missing or not whole. Sizes alone are compared, so it takes a millisecond.
+std::vector<std::string> damagedPackagedFiles(const std::string& folder);
 
 /// Creates the folder when it is missing, and removes the temporary files of writes that were cut off. False when it
 /// cannot be made, read or written to. A folder that stops taking writes later only makes each write fail and log.
