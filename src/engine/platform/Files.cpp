@@ -32,11 +32,25 @@ std::string takeString(char* text) {
     return copy;
 }
 
+using WriteCall = std::function<ssize_t(int file, const void* data, size_t size)>;
+
+WriteCall& writeCall() {
+    static auto& call = *new WriteCall(::write);
+    return call;
+}
+
 bool writeAndSync(int file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
+        const ssize_t written = writeCall()(file, content.data(), content.size());
+        if (written > 0) {
+            content.remove_prefix(written);
+        } else if (written == 0) {
+            // Nothing taken and no reason given: asking again would never end.
+            errno = EIO;
+            return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     return fsync(file) == 0;
 }
@@ -151,6 +165,10 @@ bool write(const std::string& path, std::string_view content) {
     log::error("files", "cannot write " + path + ": " + std::generic_category().message(errno));
     if (file >= 0) unlink(temporary.c_str());
     return false;
+}
+
+void setWriteCall(WriteCall call) {
+    writeCall() = call ? std::move(call) : WriteCall(::write);
 }
 
 bool remove(const std::string& path) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +40,9 @@ std::optional<std::string> read(const std::string& name);
 
 /// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged.
 bool write(const std::string& path, std::string_view content);
+/// Replaces the system's call by which `write` hands its bytes over, as `::write` is called; an empty function brings
+/// it back. For a test of the answers that a disk seldom gives; not while other threads write.
+void setWriteCall(std::function<ssize_t(int file, const void* data, size_t size)> call);
 /// True when a file was removed.
 bool remove(const std::string& path);
 

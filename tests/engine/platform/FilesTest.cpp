@@ -5,6 +5,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/PackagedCopy.h"
+#include "support/Services.h"
 
 using namespace engine;
 using testing::IsEmpty;
@@ -49,4 +50,51 @@ TEST(PackagedFilesTest, TheBuiltFilesAreWholeAndEveryDamageIsFoundInTheListsOrde
         with.damage(copy);
         EXPECT_EQ(files::damagedPackagedFiles(copy.folder()), with.found) << with.what;
     }
+}
+
+/// Writes through a disk that answers as this one does, and shows whether the write ended, how, and how often the disk
+/// was asked.
+class WriteAnswersTest : public DataFolderTest {
+protected:
+    using Answer = std::function<ssize_t(int file, const void* data, size_t size, int call)>;
+
+    struct Outcome {
+        bool written;
+        int calls;
+        std::string content;
+    };
+
+    Outcome writeThrough(const Answer& answer) {
+        files::write(path("saved.xml"), "old");
+        int calls = 0;
+        files::setWriteCall([&](int file, const void* data, size_t size) { return answer(file, data, size, ++calls); });
+        const bool written = files::write(path("saved.xml"), "new content");
+        files::setWriteCall({});
+        return {written, calls, content("saved.xml")};
+    }
+};
+
+TEST_F(WriteAnswersTest, ShortAndInterruptedWritesGoOnButOneThatStopsFailsAndKeepsTheOldFile) {
+    const Outcome oneByte =
+        writeThrough([](int file, const void* data, size_t, int) { return ::write(file, data, 1); });
+    EXPECT_TRUE(oneByte.written);
+    EXPECT_EQ(oneByte.calls, 11);
+    EXPECT_EQ(oneByte.content, "new content");
+
+    const Outcome interrupted = writeThrough([](int file, const void* data, size_t size, int call) {
+        if (call > 1) return ::write(file, data, size);
+        errno = EINTR;
+        return ssize_t(-1);
+    });
+    EXPECT_TRUE(interrupted.written);
+    EXPECT_EQ(interrupted.content, "new content");
+
+    // A disk that takes nothing would be asked for ever; this one gives in after a while, to end the test.
+    const Outcome stuck = writeThrough(
+        [](int file, const void* data, size_t size, int call) { return call < 1000 ? 0 : ::write(file, data, size); });
+    EXPECT_FALSE(stuck.written);
+    EXPECT_EQ(stuck.calls, 1);
+    EXPECT_EQ(stuck.content, "old");
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << "left behind";
 }
