@@ -81,8 +81,8 @@ bool checkInstallation(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std::string& error) {
-    if (!checkInstallation(error)) return nullptr;
     prepareHeap();
+    if (!checkInstallation(error)) return nullptr;
     const std::string folder =
         options.dataDirectory.empty() ? files::userDataDirectory(GAME_NAME) : options.dataDirectory;
     if (!files::setWritableDirectory(folder)) {

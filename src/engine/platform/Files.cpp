@@ -9,6 +9,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -78,6 +79,15 @@ std::optional<std::vector<Listed>> readPackagedList(const std::string& folder) {
     return listed;
 }
 
+/// Looking a file up costs a few microseconds, and several threads share the folder's some thousand files.
+constexpr size_t LOOKUP_THREADS = 4;
+
+bool isWhole(int folder, const Listed& file) {
+    struct stat status;
+    return fstatat(folder, file.name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode) &&
+           uintmax_t(status.st_size) == file.size;
+}
+
 /// A write that was cut off, by a kill or a power cut, leaves its temporary file behind.
 void removeUnfinishedWrites(const fs::path& folder) {
     std::error_code error;
@@ -108,14 +118,19 @@ std::vector<std::string> damagedPackagedFiles(const std::string& folder) {
     if (!listed) return {PACKAGED_LIST};
     // Each name is looked up in the folder alone, not along its whole path.
     const int place = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    std::vector<std::string> damaged;
-    for (const Listed& file : *listed) {
-        struct stat status;
-        const bool whole = fstatat(place, file.name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode) &&
-                           uintmax_t(status.st_size) == file.size;
-        if (!whole) damaged.push_back(file.name);
+    std::vector<char> whole(listed->size());
+    {
+        std::vector<std::jthread> threads;
+        for (size_t first = 0; first < LOOKUP_THREADS; ++first) {
+            threads.emplace_back([&, first] {
+                for (size_t i = first; i < whole.size(); i += LOOKUP_THREADS) whole[i] = isWhole(place, (*listed)[i]);
+            });
+        }
     }
     if (place >= 0) close(place);
+    std::vector<std::string> damaged;
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (!whole[i]) damaged.push_back((*listed)[i].name);
     return damaged;
 }
 
