@@ -9,10 +9,21 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
+namespace {
+
+/// A copy where a link cannot be made, as across file systems.
+void linkOrCopy(const fs::path& from, const fs::path& to) {
+    std::error_code notLinked;
+    fs::create_hard_link(from, to, notLinked);
+    if (notLinked) fs::copy_file(from, to);
+}
+
+}  // namespace
+
 PackagedCopy::PackagedCopy() {
     fs::create_directory(folder());
     for (const fs::directory_entry& entry : fs::directory_iterator(files::assetDirectory()))
-        fs::create_hard_link(entry.path(), folder() + entry.path().filename().string());
+        linkOrCopy(entry.path(), folder() + entry.path().filename().string());
 }
 
 std::vector<std::string> PackagedCopy::listed() const {
@@ -32,5 +43,5 @@ void PackagedCopy::cutShort(const std::string& name) const {
 }
 
 void PackagedCopy::addProgram(const std::string& name) const {
-    fs::create_hard_link(fs::path(ownProgram()).parent_path() / name, place() + "/" + name);
+    linkOrCopy(fs::path(ownProgram()).parent_path() / name, place() + "/" + name);
 }

@@ -6,7 +6,8 @@
 #include "playtest/GameRun.h"
 
 /// A copy of the built game's packaged files, as "assets" in a folder of its own, that a test may damage. It is made of
-/// hard links, so it costs next to nothing, and a file that the test changes is replaced, never written through.
+/// hard links where it can be, so it costs next to nothing, and a file that the test changes is replaced, never written
+/// through.
 class PackagedCopy {
 public:
     PackagedCopy();
