@@ -69,10 +69,20 @@ void prepareHeap() {
 #endif
 }
 
+/// A file lost or cut short would fail only when a page needs it, so the whole installation is judged at once.
+bool checkInstallation(std::string& error) {
+    const std::vector<std::string> damaged = files::damagedPackagedFiles(files::assetDirectory());
+    if (damaged.empty()) return true;
+    error = "the game's files are damaged: \"" + damaged[0] + "\" is missing or has the wrong size" +
+            (damaged.size() > 1 ? format(", and %zu files in all", damaged.size()) : "") + "; install the game again";
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std::string& error) {
     prepareHeap();
+    if (!checkInstallation(error)) return nullptr;
     const std::string folder =
         options.dataDirectory.empty() ? files::userDataDirectory(GAME_NAME) : options.dataDirectory;
     if (!files::setWritableDirectory(folder)) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "playtest/GameRun.h"
 #include "playtest/Process.h"
+#include "support/PackagedCopy.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -46,6 +47,25 @@ TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
     for (const auto& [command, reason] : cases) {
         const auto [status, output] = shell(command);
         EXPECT_NE(status, 0) << command;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramsTest, TheGameAndPlaytestRefuseDamagedFilesInOneLineBeforeAWindowOpens) {
+    const PackagedCopy copy;
+    const std::vector<std::string> names = copy.listed();
+    copy.remove(names.at(300));
+    copy.cutShort(names.at(200));
+    copy.addProgram("splotchly");
+    copy.addProgram("playtest");
+    const std::string reason = "\"" + names[200] + "\" is missing or has the wrong size, and 2 files in all";
+    // Without a display the game would fail at its window, after the check.
+    const std::string display = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ";
+    for (const std::string& program :
+         {display + copy.place() + "/splotchly --data-dir .", "echo 'wait 1' | " + copy.place() + "/playtest run -"}) {
+        const auto [status, output] = shell(program);
+        EXPECT_EQ(status, 1) << program;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }

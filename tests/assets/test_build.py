@@ -52,15 +52,32 @@ class BuildTest(unittest.TestCase):
                          {"kept.jpg": [50, 40], "room.png": [texture.width / 2, texture.height / 2]})
         self.assertEqual(plistlib.loads((self.out / "moves.plist").read_bytes())["sheets"], ["room.plist"])
 
-    def test_a_rebuild_touches_only_what_changed(self):
+    def listed(self):
+        """The list of files as {name: size}, after checking that it is whole and in the order of the names."""
+        *lines, end = (self.out / "files.txt").read_text().splitlines()
+        self.assertEqual(end, "end")
+        names = [line.split(" ", 1)[1] for line in lines]
+        self.assertEqual(names, sorted(names))
+        return {line.split(" ", 1)[1]: int(line.split(" ", 1)[0]) for line in lines}
+
+    def test_a_rebuild_touches_only_what_changed_and_lists_every_file(self):
         self.build(ROOM + 'picture("old.png", 8, 8, args=[SUN])(square)')
         written, texture = (self.out / "kept.jpg").stat().st_mtime_ns, (self.out / "room.png").read_bytes()
+        sheet = (self.out / "room.plist").read_bytes()
         (self.out / "moves.plist").unlink()
-        self.build(ROOM.replace("#0000FF", "#00FF00"))
+        (self.out / "room.plist").write_bytes(sheet[:100])
+        self.build(ROOM.replace("#0000FF", "#00FF00") + 'picture("new.png", 30, 30, args=[SUN])(square)')
         self.assertEqual((self.out / "kept.jpg").stat().st_mtime_ns, written)
         self.assertNotEqual((self.out / "room.png").read_bytes(), texture)
         self.assertTrue((self.out / "moves.plist").exists())
         self.assertFalse((self.out / "old.png").exists())
+        self.assertEqual((self.out / "room.plist").read_bytes(), sheet)
+
+        # Every other file that the game finds, but the build's own bookkeeping.
+        built = {path.name: path.stat().st_size for path in self.out.iterdir()
+                 if not path.name.startswith(".") and path.name != "files.txt"}
+        self.assertEqual(self.listed(), built)
+        self.assertIn("new.png", built)
 
     def test_mistakes_fail_the_build_by_name(self):
         for name, mistake in {
@@ -68,6 +85,7 @@ class BuildTest(unittest.TestCase):
             "room.png": 'picture("room.png", 8, 8, args=[SUN])(square)',
             "lost.png": 'animations("more.plist", {"x": dict(frames=["lost.png"], delay=1)})',
             "torn.png": 'picture("torn.png", 8, 8)(lambda: "<g>")',
+            "files.txt": 'datafile("files.txt")(lambda: "")',
         }.items():
             with self.subTest(name):
                 result = self.build(ROOM + mistake)

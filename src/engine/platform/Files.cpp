@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -30,13 +33,59 @@ std::string takeString(char* text) {
     return copy;
 }
 
+using WriteCall = std::function<ssize_t(int file, const void* data, size_t size)>;
+
+WriteCall& writeCall() {
+    static auto& call = *new WriteCall(::write);
+    return call;
+}
+
 bool writeAndSync(int file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
+        const ssize_t written = writeCall()(file, content.data(), content.size());
+        if (written > 0) {
+            content.remove_prefix(written);
+        } else if (written == 0) {
+            // Nothing taken and no reason given: asking again would never end.
+            errno = EIO;
+            return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     return fsync(file) == 0;
+}
+
+struct Listed {
+    std::string name;
+    uintmax_t size;
+};
+
+/// Nothing when the list is missing, is cut short or has a line that it cannot read.
+std::optional<std::vector<Listed>> readPackagedList(const std::string& folder) {
+    const std::optional<std::string> list = read(folder + PACKAGED_LIST);
+    if (!list || !("\n" + *list).ends_with("\nend\n")) return std::nullopt;
+    std::vector<Listed> listed;
+    std::string_view lines(list->data(), list->size() - 4);
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(line.size() + 1);
+        const size_t space = line.find(' ');
+        uintmax_t size = 0;
+        const char* sizeEnd = line.data() + std::min(space, line.size());
+        if (space == line.npos || std::from_chars(line.data(), sizeEnd, size).ptr != sizeEnd) return std::nullopt;
+        listed.push_back({std::string(line.substr(space + 1)), size});
+    }
+    return listed;
+}
+
+/// Looking a file up costs a few microseconds, and several threads share the folder's some thousand files.
+constexpr size_t LOOKUP_THREADS = 4;
+
+bool isWhole(int folder, const Listed& file) {
+    struct stat status;
+    return fstatat(folder, file.name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode) &&
+           uintmax_t(status.st_size) == file.size;
 }
 
 /// A write that was cut off, by a kill or a power cut, leaves its temporary file behind.
@@ -62,6 +111,27 @@ const std::string& programDirectory() {
 const std::string& assetDirectory() {
     static const auto& path = *new std::string(programDirectory() + "assets/");
     return path;
+}
+
+std::vector<std::string> damagedPackagedFiles(const std::string& folder) {
+    const std::optional<std::vector<Listed>> listed = readPackagedList(folder);
+    if (!listed) return {PACKAGED_LIST};
+    // Each name is looked up in the folder alone, not along its whole path.
+    const int place = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::vector<char> whole(listed->size());
+    {
+        std::vector<std::jthread> threads;
+        for (size_t first = 0; first < LOOKUP_THREADS; ++first) {
+            threads.emplace_back([&, first] {
+                for (size_t i = first; i < whole.size(); i += LOOKUP_THREADS) whole[i] = isWhole(place, (*listed)[i]);
+            });
+        }
+    }
+    if (place >= 0) close(place);
+    std::vector<std::string> damaged;
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (!whole[i]) damaged.push_back((*listed)[i].name);
+    return damaged;
 }
 
 bool setWritableDirectory(const std::string& path) {
@@ -110,6 +180,10 @@ bool write(const std::string& path, std::string_view content) {
     log::error("files", "cannot write " + path + ": " + std::generic_category().message(errno));
     if (file >= 0) unlink(temporary.c_str());
     return false;
+}
+
+void setWriteCall(WriteCall call) {
+    writeCall() = call ? std::move(call) : WriteCall(::write);
 }
 
 bool remove(const std::string& path) {

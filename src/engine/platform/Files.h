@@ -1,8 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Packaged assets and the player's data folder. Safe from any thread once the folders are set.
 namespace engine::files {
@@ -11,6 +15,13 @@ const std::string& programDirectory();
 
 /// Where the packaged files are: "assets" beside the program.
 const std::string& assetDirectory();
+
+/// The list that the asset build leaves among the packaged files: a line "SIZE NAME" for each other file, by name, and
+/// a last line "end".
+inline constexpr char PACKAGED_LIST[] = "files.txt";
+/// The packaged files in a folder (absolute, ending with a slash) that are missing or not of their listed size, in the
+/// list's order; only the list when it is missing or not whole. Sizes alone are compared, so it takes a millisecond.
+std::vector<std::string> damagedPackagedFiles(const std::string& folder);
 
 /// Creates the folder when it is missing, and removes the temporary files of writes that were cut off. False when it
 /// cannot be made, read or written to. A folder that stops taking writes later only makes each write fail and log.
@@ -29,6 +40,9 @@ std::optional<std::string> read(const std::string& name);
 
 /// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged.
 bool write(const std::string& path, std::string_view content);
+/// Replaces the system's call by which `write` hands its bytes over, as `::write` is called; an empty function brings
+/// it back. For a test of the answers that a disk seldom gives; not while other threads write.
+void setWriteCall(std::function<ssize_t(int file, const void* data, size_t size)> call);
 /// True when a file was removed.
 bool remove(const std::string& path);
 

@@ -34,7 +34,7 @@ void Looks::readWornObjects(const modelCharacter& saved) {
         if (object->idobj < first) continue;
         const int number = object->idobj - first + 1;
         if (object->idcat == category::HAIR && number <= HAIR_STYLES) hair = number;
-        if (isGarment(object->idcat)) variants[object->idcat] = number;
+        if (isGarment(object->idcat) && number <= GARMENT_VARIANTS) variants[object->idcat] = number;
     }
 }
 

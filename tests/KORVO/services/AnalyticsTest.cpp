@@ -115,3 +115,63 @@ TEST_F(AnalyticsTest, OnlyARefusalOfTheUserIdSwitchesAmplitudeOff) {
     }
     EXPECT_FALSE(KeyValueStore(path("settings.xml")).getBool(AMPLITUDE_ENABLED, true));
 }
+
+TEST_F(AnalyticsTest, TheMakersInstalledAppsAreCountedOnceAWeekEachLinkOnce) {
+    constexpr int WEEK = 10080;
+    const char* const NEXT = "MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS";
+    int now = 30'000'000;
+    clock::setSource([&] { return now * 60.0; });
+    store().setInt("INSTALL_DATE", now - WEEK);
+
+    KORVO_Plus_Store_Config catalogue;
+    ASSERT_TRUE(catalogue.deserialize(KORVO_Plus_Store_Config::PACKAGED_FILE));
+    std::vector<std::string> links;
+    std::set<std::string> questions;
+    for (const StorePlusSection& section : catalogue.sections) {
+        for (const StorePlusApp& app : section.apps) {
+            links.push_back(app.getLink());
+            questions.insert("isAppInstalled(" + app.getLink() + ")");
+        }
+    }
+    ASSERT_LT(questions.size(), links.size()) << "the packaged catalogue should list an app twice";
+    ASSERT_NE(links.front(), links.back());
+    for (const std::string& link : {links.front(), links.back(), std::string("elsewhere")}) tellHost("install " + link);
+
+    struct Report {
+        std::vector<std::string> asked, events;
+    };
+    const auto report = [&] {
+        hostCalls();
+        bridge.trackInstalledApps();
+        Report made;
+        for (const std::string& call : hostCalls()) {
+            if (call.starts_with("isAppInstalled(")) made.asked.push_back(call);
+            if (call.starts_with("startTrackEvent")) made.events.push_back(call);
+        }
+        return made;
+    };
+    const std::string reported = "startTrackEventFirebase(Stat, Installed Apps, 2, , , , 0)";
+    // Not in the first week after the install.
+    const Report early = report();
+    EXPECT_THAT(early.asked, IsEmpty());
+    EXPECT_THAT(early.events, IsEmpty());
+    EXPECT_EQ(store().getInt(NEXT, -1), 0);
+
+    ++now;
+    const auto [asked, events] = report();
+    EXPECT_EQ(std::set(asked.begin(), asked.end()), questions);
+    EXPECT_EQ(asked.size(), questions.size());
+    EXPECT_THAT(events, ElementsAre(reported));
+    EXPECT_EQ(settings.getAppGroupStringForKey(NEXT, ""), std::to_string(now + WEEK));
+    EXPECT_EQ(store().getInt(NEXT), now + WEEK);
+
+    now += WEEK;
+    EXPECT_THAT(report().events, IsEmpty());
+    // Another of the maker's apps has reported since, and the time that they share has moved on.
+    settings.setAppGroupStringForKey(NEXT, std::to_string(now + 60) + " minutes");
+    now += 30;
+    EXPECT_THAT(report().events, IsEmpty());
+    EXPECT_EQ(store().getInt(NEXT), now + 30);
+    now += 31;
+    EXPECT_THAT(report().events, ElementsAre(reported));
+}

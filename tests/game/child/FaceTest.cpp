@@ -89,11 +89,25 @@ TEST_F(FaceTest, AGlanceGoesAQuarterOfAPupilAtMostAndComesBack) {
 TEST_F(FaceTest, EyesWithoutPupilsOrEyelidsDoNothing) {
     for (const char* file : {"", "no such picture.png"}) {
         auto* eyes = EyeObject::create("occhi_M_E1.png", file, 100, file);
+        ASSERT_NE(eyes, nullptr);
+        eyes->setPosition(100, 100);
         scene()->addChild(eyes);
+        const auto shown = [eyes] {
+            std::vector<std::pair<std::string, Rect>> pictures;
+            for (const Player::Sight& sight : Player::pictures()) {
+                for (const Node* node = sight.node; node; node = node->getParent())
+                    if (node == eyes) pictures.emplace_back(sight.name, sight.box);
+            }
+            return pictures;
+        };
+        // Only the whites show, and stay where they were put, whatever the eyes are asked to do.
+        const auto whites = shown();
+        EXPECT_THAT(whites, ElementsAre(Pair("occhi_M_E1.png", testing::_))) << file;
         eyes->lookAt({0, 0});
         eyes->closeEyes();
         eyes->startBlinking();
-        wait(7);
+        EXPECT_FALSE(player().waitUntil([&] { return shown() != whites; }, 7)) << file;
+        eyes->removeFromParent();
     }
 }
 

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/house/Looks.h"
+#include "game/model/Category.h"
+#include "game/model/modelCharacter.h"
+
+namespace {
+
+/// What the creator makes of a saved boy of the first skin who wears these objects, once it is made a girl.
+Looks turnedGirl(std::initializer_list<std::pair<int, int>> worn) {
+    modelCharacter saved("", 1);
+    for (const auto& [id, idCategory] : worn)
+        saved.objects.push_back(engine::makeRef<modelCharacterObject>(id, idCategory, 0, 0, 0));
+    Looks looks;
+    looks.readWornObjects(saved);
+    looks.sex = Looks::GIRL;
+    return looks;
+}
+
+}  // namespace
+
+TEST(LooksTest, ATurnKeepsTheGarmentsVariantsButNoIdBeyondTheCatalogue) {
+    const Looks kept = turnedGirl({{1103, category::TOP}, {902, category::BOTTOM}, {1002, category::HAIR}});
+    EXPECT_EQ(kept.objectId(category::TOP), 1107);
+    EXPECT_EQ(kept.objectId(category::BOTTOM), 906);
+    EXPECT_EQ(kept.objectId(category::FOOTWEAR), 0);
+    EXPECT_EQ(kept.hair, 2);
+
+    // A saved file may hold anything: ids past the sex's four variants are no garment of the creator's.
+    for (const int id : {INT_MAX, INT_MAX - 3, 1105, 1101 - 1}) {
+        const Looks strange = turnedGirl({{id, category::TOP}, {id, category::HAIR}});
+        EXPECT_EQ(strange.objectId(category::TOP), 0) << id;
+        EXPECT_EQ(strange.hair, 1) << id;
+    }
+}
