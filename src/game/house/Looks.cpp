@@ -1,6 +1,7 @@
 #include "game/house/Looks.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Text.h"
 #include "game/model/Category.h"
@@ -34,13 +35,16 @@ void Looks::readWornObjects(const modelCharacter& saved) {
         if (object->idobj < first) continue;
         const int number = object->idobj - first + 1;
         if (object->idcat == category::HAIR && number <= HAIR_STYLES) hair = number;
-        if (isGarment(object->idcat) && number <= GARMENT_VARIANTS) variants[object->idcat] = number;
+        if (isGarment(object->idcat)) variants[object->idcat] = number;
     }
 }
 
 int Looks::objectId(int idCategory) const {
     if (isGarment(idCategory)) {
-        return variants.contains(idCategory) ? idBeforeFirst(idCategory) + variants.at(idCategory) : 0;
+        if (!variants.contains(idCategory)) return 0;
+        // A saved file may hold any id, and the other sex's id for its variant may not fit: no catalogue has that.
+        const long long id = static_cast<long long>(idBeforeFirst(idCategory)) + variants.at(idCategory);
+        return id <= std::numeric_limits<int>::max() ? static_cast<int>(id) : 0;
     }
     return idBeforeFirst(idCategory) + (idCategory == category::HAIR ? hair : etnia);
 }

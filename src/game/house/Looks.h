@@ -11,8 +11,6 @@ class modelCharacter;
 struct Looks {
     static constexpr int BOY = 1, GIRL = 2;
     static constexpr int HAIR_STYLES = 4;
-    /// Of each kind of garment, for each sex.
-    static constexpr int GARMENT_VARIANTS = 4;
 
     int sex = BOY;
     enEtnia etnia = FIRST_ETNIA;
@@ -20,8 +18,7 @@ struct Looks {
     /// By category, which of the sex's garments is worn, from 1.
     std::map<int, int> variants;
 
-    /// Takes the hair style and the garments from what a child of this sex and ethnicity wears. An id beyond the
-    /// sex's styles or variants, which a saved file may hold, is not one of the creator's and is passed over.
+    /// Takes the hair style and the garments from what a child of this sex and ethnicity wears.
     void readWornObjects(const modelCharacter& saved);
     /// 0 for a kind of garment that is not worn.
     int objectId(int idCategory) const;
