@@ -85,14 +85,14 @@ Pile* KORVO_InfoLayer::linksCard() {
     const BuildSettings& maker = buildSettings();
     Pile* card = newCard();
     for (const std::string& line : {KORVO_LocalizedString("info_credits") + " Version: " + bridge->getAppVersion(),
-                                    "WEB: " + maker.webSiteLabel, "INFO: " + maker.supportEmail}) {
+                                    "WEB: " + maker.webSite, "INFO: " + maker.supportEmail}) {
         card->addCentred(label(line, LINKS_TEXT_SCALE * textSize_), spacing_ / 2);
     }
 
     const auto addLink = [&](const char* picture, const std::string& caption, Selector open) {
         addButton(*card, picture, caption, std::move(open), LINKS_TEXT_SCALE);
     };
-    addLink(BIG_BUTTON, maker.webSiteLabel, [](Ref*) { openSite(); });
+    addLink(BIG_BUTTON, maker.webSite, [](Ref*) { openSite(); });
     addLink(BIG_BUTTON, "Privacy Policy", [bridge](Ref*) { bridge->openURL(buildSettings().webSite + "wp/privacy"); });
     addLink("info_buttonfacebook", "Facebook Page", [bridge](Ref*) {
         bridge->trackEvent("Facebook", "InfoLayer", "Goto Page", 0);

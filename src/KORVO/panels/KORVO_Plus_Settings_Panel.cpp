@@ -183,14 +183,17 @@ Pile* Panel::contactBlock() {
     KORVO_Button* button = addWideButton(*block, PLAIN_BUTTON, helpPage_, &Panel::onBtnContactUsClick);
     Node* caption = addCaption(button, KORVO_LocalizedString("settingsplus_assistenza_btn"), FONT_MONTSERRAT_BOLD,
                                CAPTION_SIZE, 0.75f);
-    caption->setPositionX((0.2f + 0.75f / 2) * button->getContentSize().width);
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPositionX(0.2f * button->getContentSize().width);
+    // The icon stands in the room left of the caption.
     Sprite* icon = Sprite::create("settingsplus_icona_mail_portrait.png");
+    scaleToWidth(icon, 0.12f * button->getContentSize().width);
     icon->setPosition(pointIn(button, 0.12f, 0.5f));
     button->addChild(icon);
 
     block->addCentred(textLabel(KORVO_LocalizedString("settingsplus_assistenza_desc2"), TextHAlign::Center),
                       2 * unitY_);
-    block->addCentred(titleLabel(KORVO_LocalizedString("settingsplus_assistenza_desc1"), TextHAlign::Center),
+    block->addCentred(textLabel(KORVO_LocalizedString("settingsplus_assistenza_desc1"), TextHAlign::Center),
                       unitY_ / 2);
     block->addSpace(unitY_);
     return block;

@@ -119,9 +119,8 @@ Node* Panel::makeRow(const StorePlusSection& section, float height) {
     if (section.getEnableLoop()) {
         for (KORVO_ScrollTouchObject* item : items) item->setScale(height / item->getCascadeBoundingBox().size.height);
         const Rect area{0, 0, 2 * size_.width, height};
-        auto* carousel =
-            KORVO_SwipeScroll::create(area, spacing, {items.begin(), items.end()}, true, section.getEnableAutoMove());
-        carousel->setStopScrollWhenDifferentDirection(true);
+        auto* carousel = KORVO_SwipeScroll::create(area, spacing, {items.begin(), items.end()}, section.getEnableLoop(),
+                                                   section.getEnableAutoMove());
         carousel->setSelectorRelease(this, &Panel::onAppClick);
         // The slot in the middle of the carousel's area stands at the left of the row.
         const float slotWidth = items.front()->getBoundingBox().size.width;
@@ -129,8 +128,7 @@ Node* Panel::makeRow(const StorePlusSection& section, float height) {
         return carousel;
     }
 
-    auto* row =
-        KORVO_ScrollViewLayer::create({0, 0, size_.width - margin(), height}, ScrollView::Direction::Horizontal);
+    auto* row = KORVO_ScrollViewLayer::create({0, 0, size_.width, height}, ScrollView::Direction::Horizontal);
     row->setSwallowTouches(false);
     row->setStopScrollWhenDifferentDirection(true);
     row->setPercBordo(0);
@@ -144,9 +142,10 @@ Node* Panel::makeRow(const StorePlusSection& section, float height) {
 
 std::vector<KORVO_ScrollTouchObject*> Panel::makeItems(const StorePlusSection& section) {
     std::vector<KORVO_ScrollTouchObject*> items;
+    // An app keeps its place in the ranking when one above it cannot be shown.
+    int rank = 0;
     for (const StorePlusApp& app : section.apps) {
-        const int rank = section.getIsRanking() ? static_cast<int>(items.size()) + 1 : 0;
-        if (KORVO_ScrollTouchObject* item = makeItem(section, app, rank)) items.push_back(item);
+        if (KORVO_ScrollTouchObject* item = makeItem(section, app, ++rank)) items.push_back(item);
     }
     return items;
 }

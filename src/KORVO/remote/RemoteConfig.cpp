@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <pugixml.hpp>
+#include <ranges>
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Analytics.h"
@@ -52,9 +53,14 @@ int joinTestGroup(pugi::xml_node element, const char* key) {
     return store().getInt(key, -1);
 }
 
+/// Whether a list of ids split at ";" holds any: empty pieces are no ids.
+bool namesAny(std::string_view ids) {
+    return std::ranges::any_of(ids | std::views::split(';'), [](auto piece) { return !std::ranges::empty(piece); });
+}
+
 void applyTests(pugi::xml_node root) {
     const int homeGroup = joinTestGroup(root.child("configTestHome"), "MULTI_HOMEPAGE_TEST_ENABLED");
-    if (homeGroup >= 1 && store().getInt("MULTI_HOMEPAGE") <= 0 && hasText(root.child("configHomeID"))) {
+    if (homeGroup >= 1 && store().getInt("MULTI_HOMEPAGE") <= 0 && namesAny(root.child("configHomeID").child_value())) {
         store().setInt("MULTI_HOMEPAGE", 1);
     }
     joinTestGroup(root.child("configTestSequence"), "SEQUENCE_SCENES_TEST_ENABLED");

@@ -220,6 +220,8 @@ void KORVO_FactoryAnimation::runGlitter(Node* node) {
 }
 
 void KORVO_FactoryAnimation::runLongGlitter(Node* node) {
+    // The pieces grow with the window's height, each still cut from its own cell: a cut that grew instead would reach
+    // past the picture, whose size in points is fixed.
     dropConfetti(node, 800, window().height / 768);
 }
 

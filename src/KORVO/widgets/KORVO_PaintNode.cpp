@@ -62,11 +62,11 @@ void KORVO_PaintNode::setBrushPredefinedType(KORVO_Brush_Type type) {
     pixelStep_ = rotates_ ? 12 : 4;
 }
 
-int KORVO_PaintNode::pointCountFor(int distance) {
-    if (modality_ == KORVO_Brush_Modality::Line) return std::max(1, distance / std::max(1, pixelStep_));
+int KORVO_PaintNode::pointCountFor(int pixels) {
+    if (modality_ == KORVO_Brush_Modality::Line) return std::max(1, pixels / std::max(1, pixelStep_));
     if (modality_ == KORVO_Brush_Modality::Stamps) {
-        stampDistance_ += distance;
-        if (stampDistance_ < 2 * pointSize()) return 0;
+        stampDistance_ += pixels;
+        if (stampDistance_ < 2 * pointPixels()) return 0;
         stampDistance_ = 0;
     }
     return 1;
@@ -74,7 +74,7 @@ int KORVO_PaintNode::pointCountFor(int distance) {
 
 void KORVO_PaintNode::createLine(Vec2 from, Vec2 to) {
     points_.clear();
-    const int count = pointCountFor(glm::distance(from, to));
+    const int count = pointCountFor(static_cast<int>(glm::distance(from, to) * stage().pixelsPerPoint()));
     for (int i = 0; i < count; ++i) points_.push_back(from + (to - from) * (static_cast<float>(i) / count));
 }
 

@@ -58,7 +58,9 @@ protected:
 
 private:
     float pointSize() const { return brushSize_ / 100 * texture_->size().height; }
-    int pointCountFor(int distance);
+    float pointPixels() const { return pointSize() * stage().pixelsPerPoint(); }
+    /// The step, the point size and so the distance are in pixels of the screen.
+    int pointCountFor(int pixels);
     bool follows(const Touch& touch) const { return touch.id >= 0 && touch.id < std::ssize(lastPoints_); }
 
     RefPtr<Shader> shader_;

@@ -37,8 +37,8 @@ LanguageType deviceLanguage() {
 }
 
 std::string deviceLanguageCode() {
-    if (languageCode.empty()) languageCode = localeLanguage();
-    return languageCode;
+    // Asked again each time: the player may change the device's language while the game runs.
+    return languageCode.empty() ? localeLanguage() : languageCode;
 }
 
 void setLanguageCode(const std::string& code) {

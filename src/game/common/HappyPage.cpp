@@ -115,9 +115,10 @@ void HappyPage::buttonPulseAnimation() {
         return easeSineInOut(scaleTo(seconds, share * buttonScale_));
     };
     button_->setVisible(true);
-    button_->runAction(sequence(grow(1, 1), call([this, grow] {
-                                    button_->runAction(forever(sequence(grow(0.5f, 1.05f), grow(0.5f, 0.95f))));
-                                })));
+    button_->runAction(forever(sequence(grow(0.5f, 1.05f), grow(0.5f, 0.95f))));
+    // Run after the pulse, the growth sets the scale last in each of its frames.
+    button_->setScale(0);
+    button_->runAction(grow(1, 1));
 }
 
 void HappyPage::runCloseAnimationAndRemove() {

@@ -247,6 +247,7 @@ void MainPage::start() {
     if (game().getNavigationDirection() == enDirection::Arriving) {
         game().setNavigationDirection(enDirection::None);
         addClosedHouse()->runAction(fadeOut(ZOOM_FADE_SECONDS));
+        // The logo's edge comes back as it went, with the closed house (see goOutdoors).
         logo_->setOpacity(0);
         logo_->runAction(fadeIn(ZOOM_FADE_SECONDS));
     } else {

@@ -1,5 +1,6 @@
 #include "KORVO/panels/KORVO_InfoLayer.h"
 #include "KORVO/panels/KORVO_Plus_Settings_Panel.h"
+#include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Analytics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
@@ -86,6 +87,24 @@ TEST_F(ParentsPanelTest, APageThatHasSlidAwayTakesNoTouches) {
     EXPECT_TRUE(Player::findText("Tap something in the house*")) << "a tap during a slide does nothing";
 }
 
+TEST_F(ParentsPanelTest, TheContactBlockPutsItsCaptionRightOfTheMailIconAndItsTwoLinesInTheTextStyle) {
+    open<KORVO_Plus_Settings_Panel>();
+    tapText("Help");
+    wait(1);
+    const Player::Sight caption = Player::findText("Contact us").value();
+    const std::vector<Player::Sight> pictures = Player::pictures();
+    const Rect button = std::ranges::find(pictures, caption.node->getParent(), &Player::Sight::node)->box;
+    EXPECT_NEAR(caption.box.minX(), button.minX() + 0.2f * button.size.width, 1);
+    const Rect icon = Player::findPicture("settingsplus_icona_mail_portrait.png").value().box;
+    EXPECT_NEAR(icon.size.width, 0.12f * button.size.width, 0.5f);
+    EXPECT_LT(icon.maxX(), caption.box.minX());
+
+    const auto* question = dynamic_cast<Label*>(Player::findText("Still stuck?").value().node);
+    const auto* answer = dynamic_cast<Label*>(Player::findText("Write to us*").value().node);
+    EXPECT_EQ(question->getFontSize(), answer->getFontSize());
+    EXPECT_EQ(question->getColor(), answer->getColor());
+}
+
 TEST_F(ParentsPanelTest, ResetAsksFirst) {
     store().setBool("INFORESET_ENABLED", true);
     const std::string map = files::writableDirectory() + "not_used.xml";
@@ -99,6 +118,16 @@ TEST_F(ParentsPanelTest, ResetAsksFirst) {
         tap(confirmed ? "btnok.png" : "btncancel.png");
         EXPECT_NE(files::exists(map), confirmed);
         EXPECT_EQ(events().size(), confirmed);
+    }
+}
+
+TEST_F(ParentsPanelTest, TheInfoPanelGivesTheMakersAddresses) {
+    open<KORVO_InfoLayer>();
+    Names shown;
+    for (const Player::Sight& text : Player::texts()) shown.push_back(text.name);
+    const BuildSettings& maker = buildSettings();
+    for (const std::string& line : {"WEB: " + maker.webSite, "INFO: " + maker.supportEmail, maker.webSite}) {
+        EXPECT_THAT(shown, testing::Contains(line));
     }
 }
 

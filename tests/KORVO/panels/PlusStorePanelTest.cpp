@@ -156,6 +156,23 @@ TEST_F(PlusStorePanelTest, OfflineItAsksOnceForAppsThatAreNotInstalled) {
     EXPECT_EQ(opened(), Names{});
 }
 
+TEST_F(PlusStorePanelTest, PlainRowsSpanTheListAndCarouselsFollowTheFingerSideways) {
+    open();
+    for (const Node* row : rows()) {
+        if (const auto* strip = dynamic_cast<const ScrollView*>(row)) {
+            EXPECT_EQ(strip->getViewSize().width, panel->getList()->getViewSize().width);
+        }
+    }
+
+    // Even a drag that goes mostly up the list takes the carousel along by its sideways part.
+    const Node* slot = dynamic_cast<KORVO_SwipeScroll&>(*rows()[0]).getSlot(0);
+    const float before = slot->getPositionX();
+    player().down(middleOf(slot));
+    player().move(middleOf(slot) + Vec2(40, -150), 0.3f);
+    EXPECT_NEAR(slot->getPositionX() - before, 40, 1);
+    player().up();
+}
+
 TEST_F(PlusStorePanelTest, ADeepLinkToTheCatalogueClosesIt) {
     open();
     for (const char* link : {"app://home", "app://show?openPlus=1"}) {
@@ -184,9 +201,15 @@ TEST_F(PlusStorePanelTest, WhatCannotBeShownIsLeftOut) {
     EXPECT_TRUE(Player::findText("Favourites")) << "without its icon";
     EXPECT_FALSE(Player::findText("Just arrived"));
 
-    const auto ranked = items(1);
-    ASSERT_EQ(ranked.size(), 11u);
-    for (size_t i = 0; i < ranked.size(); ++i) EXPECT_EQ(ranked[i]->getChildren().size(), i < 10) << "rank " << i + 1;
+    // The third app cannot be shown, and the apps after it keep their places; there are pictures up to rank 10.
+    Names ranks;
+    for (const KORVO_ScrollTouchObject* item : items(1)) {
+        const auto* badge = item->getChildren().empty() ? nullptr : dynamic_cast<Sprite*>(item->getChildren()[0].get());
+        ranks.push_back(badge ? badge->getSpriteFrame()->name() : "");
+    }
+    EXPECT_EQ(ranks, (Names{"StorePlus_rank1.png", "StorePlus_rank2.png", "StorePlus_rank4.png", "StorePlus_rank5.png",
+                            "StorePlus_rank6.png", "StorePlus_rank7.png", "StorePlus_rank8.png", "StorePlus_rank9.png",
+                            "StorePlus_rank10.png", "", ""}));
     EXPECT_EQ(reported(), Names{"Error, Store Plus TObj==NULL, contError: 1 path: " + files::writableDirectory() +
                                 "broken.png offline: no"});
     EXPECT_EQ(store().getInt("DATACHECK_FILE_STORE_PLUS"), 0);

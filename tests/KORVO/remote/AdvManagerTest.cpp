@@ -123,7 +123,9 @@ TEST_F(AdvManagerTest, AbsentValuesChangeNothingAndATestGroupIsForGood) {
     EXPECT_FALSE(store().text("MULTI_HOMEPAGE"));
     EXPECT_EQ(store().text("DEBUG_MODE"), "false");
 
-    configure({{"configValue", "9"}, {"configTestHome", "2"}, {"configHomeID", "1;2"}, {"configTestSequence", "0"}});
+    configure({{"configValue", "9"}, {"configTestHome", "2"}, {"configHomeID", ";;"}, {"configTestSequence", "0"}});
+    EXPECT_FALSE(store().text("MULTI_HOMEPAGE")) << "a list of no ids";
+    configure({{"configHomeID", "1;2"}});
     configure({{"configTestHome", "0"}, {"configTestSequence", "5"}, {"domainScript", "https://s.invalid/"}});
     const KeyValueStore saved(path("settings.xml"));
     EXPECT_EQ(manager.getConfigCode(), 123456);

@@ -60,6 +60,18 @@ TEST_F(LocalizedStringTest, FallsBackToEnglishAndThenToTheKeyAndKeepsItsFirstLan
     EXPECT_EQ(addLocalizedAudioSuffix("Localized", ""), "Localized_fr");
 }
 
+TEST(CurrentLanguage, FollowsTheDeviceAtEveryCall) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+    setLanguageCode("");
+    const std::pair<const char*, const char*> cases[] = {{"it_IT.UTF-8", "it"}, {"nl_NL.UTF-8", "en"}, {"de_DE", "de"}};
+    for (const auto& [locale, code] : cases) {
+        setenv("LANG", locale, 1);
+        EXPECT_EQ(currentLanguage(), code) << locale;
+    }
+    setLanguageCode("fr");
+    EXPECT_EQ(currentLanguage(), "fr") << "a language that is set comes first";
+}
+
 TEST(StringTable, KeepsTheParseRulesThatExistingTablesRelyOn) {
     const auto table = parseStringTable(
         "\t\"plain\" = \" two\\nlines \";\n"

@@ -95,4 +95,21 @@ TEST_F(FactoryAnimationTest, ConfettiFallsThroughTheWindowAndClearsItselfAway) {
     EXPECT_TRUE(Player::pictures().empty());
 }
 
+TEST_F(FactoryAnimationTest, LongConfettiIsCutFromWholePiecesAndGrowsWithTheWindow) {
+    factory_.runLongGlitter(scene());
+    const auto* batch = dynamic_cast<SpriteBatch*>(scene()->getChildren().at(0).get());
+    ASSERT_NE(batch, nullptr);
+    ASSERT_EQ(batch->getChildren().size(), 800u);
+    const Rect picture(0, 0, 1, 1);
+    const float growth = 1024 / 768.0f;
+    for (const auto& child : batch->getChildren()) {
+        const auto& piece = dynamic_cast<const Sprite&>(*child);
+        const Rect cut = piece.getSpriteFrame()->uv();
+        ASSERT_TRUE(picture.contains(cut.origin) && picture.contains({cut.maxX(), cut.maxY()})) << cut.origin.x;
+        EXPECT_EQ(piece.getContentSize(), Size(32, 27));
+        EXPECT_GE(piece.getScaleY(), 1.5f * 0.28f * growth);
+        EXPECT_LE(piece.getScaleY(), 1.5f * 0.5f * growth);
+    }
+}
+
 }  // namespace

@@ -89,18 +89,26 @@ TEST_F(PaintTest, TheRubberErasesAndThePaintingCanBeSavedAndLoaded) {
     EXPECT_EQ(samples(), (std::vector{NOTHING, NOTHING, BLUE}));
 }
 
-TEST_F(PaintTest, TheBrushSpacesItsPointsByModality) {
-    auto* brush = KORVO_PaintNode::create();
-    const auto pointsOver = [=](float distance) {
-        brush->createLine({0, 0}, {distance, 0});
-        return brush->waitingPoints().size();
-    };
-    EXPECT_EQ(pointsOver(40), 10u);
-    EXPECT_EQ(pointsOver(0), 1u);
-    brush->setBrushModality(KORVO_Brush_Modality::Stamps);
-    EXPECT_EQ(pointsOver(40), 0u);
-    EXPECT_EQ(pointsOver(40), 1u);
-    EXPECT_EQ(pointsOver(40), 0u);
+TEST_F(PaintTest, TheBrushSpacesItsPointsByModalityInPixelsOfTheScreen) {
+    for (const float density : {1.0f, 2.0f}) {
+        SCOPED_TRACE(density);
+        stage().setPixelsPerPoint(density);
+        auto* brush = KORVO_PaintNode::create();
+        const auto pointsOver = [=](float distance) {
+            brush->createLine({0, 0}, {distance, 0});
+            return brush->waitingPoints().size();
+        };
+        // Four whole pixels apart on the screen.
+        EXPECT_EQ(pointsOver(40 / density), 10u);
+        EXPECT_EQ(pointsOver(7.9f / density), 1u);
+        EXPECT_EQ(pointsOver(0), 1u);
+        // Twice the point's size apart: for this brush 64 points, since its size on the screen grows alike.
+        brush->setBrushModality(KORVO_Brush_Modality::Stamps);
+        EXPECT_EQ(pointsOver(40), 0u);
+        EXPECT_EQ(pointsOver(40), 1u);
+        EXPECT_EQ(pointsOver(40), 0u);
+    }
+    stage().setPixelsPerPoint(1);
 }
 
 TEST_F(PaintTest, TheFloodFillNumbersAnyCountOfAreasAndNoOutline) {

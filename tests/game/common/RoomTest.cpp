@@ -25,6 +25,13 @@ TEST_F(RoomTest, ARewardWithAButtonWaitsAndLeadsOnOnce) {
     room::showReward(scene(), 103, "Test", [&](Ref*) { ++forwards; });
     wait(1.9f);
     EXPECT_FALSE(isShown("Win_btn*"));
+    // It grows to its size in its first second, while its pulse has begun: the pulse then goes on from there.
+    const float width = 0.4f * 768;
+    wait(0.1f);
+    for (const float share : {0.5f, 1.0f, 1.05f, 0.95f, 1.05f}) {
+        wait(0.5f);
+        EXPECT_NEAR(Player::findPicture("Win_btn*").value().box.size.width, share * width, 0.03f * width) << share;
+    }
     wait(10);
     player().tap(Player::findPicture("Win_btn*").value().box.centre());
     player().press(Key::Back);

@@ -129,6 +129,28 @@ TEST_F(MainPageTest, ComingHomeFadesTheFacadeAway) {
     play("page 0\nexpect no-picture home2_4_3.png");
 }
 
+class TallMainPageTest : public MainPageTest {
+protected:
+    TallMainPageTest() : MainPageTest({.size = {720, 1560}, .language = "en"}) {}
+
+    static int logoOpacity() { return Player::findPicture("btn_logo_home.png").value().node->getOpacity(); }
+};
+
+TEST_F(TallMainPageTest, TheLogosEdgeInSightFadesWithTheClosedHouseAndSoNeverVanishesAtOnce) {
+    openAtStep(11);
+    play("tap btn_sign_off_home.png\nwait 0.25");
+    EXPECT_NEAR(logoOpacity(), 128, 20);
+    play("wait 0.2");
+    EXPECT_EQ(Player::page(), "MainPage");
+    EXPECT_LT(logoOpacity(), 40);
+
+    state().setNavigationDirection(ZoomLayer::enDirection::Arriving);
+    play("page 0\nwait 0.25");
+    EXPECT_NEAR(logoOpacity(), 128, 20);
+    play("wait 0.3");
+    EXPECT_EQ(logoOpacity(), 255);
+}
+
 TEST_F(MainPageTest, TheExitQuestionCanBeAskedAgainAfterItsBoxHasGone) {
     openAtStep(11);
     play("back\nwait 1");
