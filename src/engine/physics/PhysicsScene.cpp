@@ -242,6 +242,8 @@ b2Joint* PhysicsScene::makeGear(const Json::Value& description, const std::vecto
     gear.bodyA = gear.joint1->GetBodyB();
     gear.bodyB = gear.joint2->GetBodyB();
     require(gear.bodyA != gear.bodyB, "a gear's joints turn one body");
+    require(gear.bodyA->GetType() == b2_dynamicBody && gear.bodyB->GetType() == b2_dynamicBody,
+            "a gear turns a body that cannot move");
     gear.ratio = number(description, "ratio");
     gear.collideConnected = flag(description, "collideConnected");
     return world_->CreateJoint(&gear);

@@ -28,8 +28,9 @@ auto within(const std::string& where, Read read) {
     }
 }
 
-/// Larger magnitudes are refused: Box2D's single floats would overflow in the products that it forms.
-inline constexpr float LARGEST_NUMBER = 1e9f;
+/// Larger magnitudes are refused: a mass is a density times an area, and an inertia that mass times an area again, and
+/// Box2D's single floats would overflow in such products.
+inline constexpr float LARGEST_NUMBER = 1e6f;
 
 /// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite.
 float number(const Json::Value& object, const char* key, float missing = 0);

@@ -51,7 +51,7 @@ bool WasherRUBENode::afterLoadProcessing(PhysicsScene& scene) {
     Sprite* drum = getSpriteByImageName(DRUM);
     if (!pulley) return refuseScene("no body \"puleggia\"");
     if (!joint || joint->GetType() != e_revoluteJoint) return refuseScene("no revolute joint \"puleggia\"");
-    if (!drum) return refuseScene("no picture for the image \"cestello\"");
+    if (!drum) return refuseScene("no image \"cestello\" with a picture");
 
     motorJoint_ = static_cast<b2RevoluteJoint*>(joint);
     motorJoint_->SetMaxMotorTorque(10000);

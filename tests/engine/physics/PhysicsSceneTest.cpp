@@ -305,6 +305,8 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineAndLeavesNothing) {
              withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 3})"),
              withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 0})"),
              withJoint(hinge +
+                       R"(, {"type": "revolute", "bodyA": 1, "bodyB": 0}, {"type": "gear", "joint1": 0, "joint2": 1})"),
+             withJoint(hinge +
                        R"(, {"type": "revolute", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1},
                                      {"type": "gear", "joint1": 2, "joint2": 0})"),
              "{" + body + R"(, "image": [{"file": "bubble_washer.png", "body": 3}]})",
