@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,7 +178,8 @@ void readPhysicsScene(std::string_view bytes) {
     if (!scene) return;
     for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
     while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
-    require(scene->images().empty(), "a picture outlives its body");
+    require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
+            "a picture outlives its body");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <box2d/box2d.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <utility>
@@ -100,8 +101,12 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
         return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
     } catch (const SceneFault& fault) {
         log::error("physics", file + ": " + fault.what());
-        return nullptr;
+    } catch (const Json::Exception& fault) {
+        // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
+        // to stop the game.
+        log::error("physics", file + ": " + fault.what());
     }
+    return nullptr;
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {

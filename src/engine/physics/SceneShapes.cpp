@@ -130,6 +130,7 @@ std::unique_ptr<b2Shape> edge(const Json::Value& description) {
 }  // namespace
 
 std::unique_ptr<b2Shape> read(const Json::Value& fixture) {
+    require(fixture.isObject(), "a fixture is not an object");
     using Reader = std::unique_ptr<b2Shape> (*)(const Json::Value&);
     static constexpr std::pair<const char*, Reader> KINDS[] = {
         {"circle", circle}, {"polygon", polygon}, {"chain", chain}, {"edge", edge}};

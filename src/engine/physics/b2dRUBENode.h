@@ -26,7 +26,8 @@ public:
     /// The first of that name, or null.
     Sprite* getSpriteByImageName(const std::string& name) const;
 
-    /// Adds a sprite, looking as the caller made it, that follows the image's body and goes with it.
+    /// Adds a sprite, looking as the caller made it, that follows the image's body and goes with it, drawn by the
+    /// image's render order.
     void addImage(Sprite* sprite, const PhysicsImage& image);
     /// Destroys the body and removes its sprites. A finger that was dragging it lets go.
     void removeBodyFromWorld(b2Body* body);

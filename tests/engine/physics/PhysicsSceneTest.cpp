@@ -282,6 +282,7 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineAndLeavesNothing) {
              std::string(R"({"body": [{"type": 2, "position": 1}]})"),
              std::string(R"({"body": [{"type": 2, "linearDamping": -1}]})"),
              withFixture(R"({"density": 1})"),
+             withFixture("3"),
              withFixture(R"({"circle": {"radius": -1}})"),
              withFixture(R"({"polygon": {"vertices": {"x": [0, 1], "y": [0, 0]}}})"),
              withFixture(
