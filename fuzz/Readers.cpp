@@ -1,5 +1,8 @@
 #include "Readers.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include "KORVO/remote/RemoteConfig.h"
 #include "KORVO/services/KORVO_OdsReader.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
@@ -168,6 +172,16 @@ void readPicture(std::string_view bytes) {
             "a picture is not the declared size");
 }
 
+/// A scene loads whole or not at all, and one that loads runs, and comes apart body by body, without tripping Box2D.
+void readPhysicsScene(std::string_view bytes) {
+    const std::unique_ptr<PhysicsScene> scene = PhysicsScene::parse(std::string(bytes), "fuzz.json");
+    if (!scene) return;
+    for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
+    while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
+    require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
+            "a picture outlives its body");
+}
+
 }  // namespace
 
 const Reader ALL[] = {
@@ -180,6 +194,7 @@ const Reader ALL[] = {
     {"catalogue", readCatalogue},
     {"spreadsheet", readSpreadsheet},
     {"picture", readPicture},
+    {"physics_scene", readPhysicsScene},
     {"", nullptr},
 };
 

@@ -15,7 +15,7 @@ gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 600 FAIL_REGULAR_EXPRESSION "WARNING.in.native.method|WARNING:.JNI")
 
 # A play script runs at the four sizes, unless a line "# sizes: WxH ..." names others.
-# A line "# options: ..." adds to playtest's options.
+# A line "# options: ..." adds to playtest's options, where {tests} stands for this folder.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
@@ -23,6 +23,7 @@ foreach(script ${scripts})
     foreach(setting sizes options)
         file(STRINGS ${script} line REGEX "^# ${setting}: ")
         string(REPLACE "# ${setting}: " "" line "${line}")
+        string(REPLACE "{tests}" "${CMAKE_SOURCE_DIR}/tests" line "${line}")
         separate_arguments(${setting} UNIX_COMMAND "${line}")
     endforeach()
     if(NOT sizes)

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "playtest/Bench.h"
 #include "playtest/Monkey.h"
 #include "playtest/Yardsticks.h"
@@ -12,7 +13,8 @@ constexpr const char* USAGE =
     "usage: playtest run FILE                      play a script; - reads standard input\n"
     "       playtest monkey --events N [--page N]  play at random, from the start or around one page\n"
     "       playtest bench [--only PATTERN]        measure the pages against the budgets\n\n"
-    "  --seed N        the seed of every random draw (default 1)\n";
+    "  --seed N        the seed of every random draw (default 1)\n"
+    "  --assets-over DIR  files of DIR stand in for the packaged ones of the same names\n";
 
 struct Request {
     std::string mode, file;
@@ -22,6 +24,7 @@ struct Request {
 
     bool takeOption(const std::string& name, const std::string& value) {
         if (name == "--only") return !(only = value).empty();
+        if (name == "--assets-over") return engine::files::setAssetOverlay(value), !value.empty();
         const char* end = value.data() + value.size();
         return numbers.contains(name) && std::from_chars(value.data(), end, numbers[name]).ptr == end;
     }

@@ -35,30 +35,62 @@ def wall_piece(number):
     return [spot(corner, start), spot(corner + 0.7, start), spot(corner + 0.7, end), spot(corner, end)]
 
 
+def vector(x, y):
+    """The editor writes the zero vector as a bare 0."""
+    return {"x": x, "y": y} if (x, y) != (0, 0) else 0
+
+
+def vertex_list(points):
+    return {"x": [x for x, _ in points], "y": [y for _, y in points]}
+
+
+def fixture(shape, kind, *, category=BUBBLES | GARMENTS, mask=BUBBLES | GARMENTS, **material):
+    return {kind: shape, "filter-categoryBits": category, "filter-maskBits": mask, **material}
+
+
+def closed_chain(points):
+    """A loop as the editor exports it: the first point again at the end, the ghosts taken from the neighbours."""
+    return {"vertices": vertex_list(points + points[:1]), "hasPrevVertex": True, "prevVertex": vector(*points[-1]),
+            "hasNextVertex": True, "nextVertex": vector(*points[1])}
+
+
+def revolute(name, body_a, body_b, anchor_a):
+    return {"type": "revolute", "name": name, "bodyA": body_a, "bodyB": body_b, "anchorA": vector(*anchor_a),
+            "anchorB": 0, "refAngle": 0, "enableLimit": False, "enableMotor": False, "collideConnected": False}
+
+
 @datafile("lavatrice.json")
 def scene():
-    steel = dict(friction=0.6, category=BUBBLES | GARMENTS, mask=BUBBLES | GARMENTS)
+    """The physics editor's JSON export, as the game's loader reads any scene drawn in it."""
     # Box2D sweeps fast bodies only against what stands still, so a fixed ring just behind the wall keeps them in.
-    guard = dict(steel, shape="chain", loop=True, friction=0, points=[spot(INSIDE + 0.08, -angle) for angle in range(0, 360, 10)])
+    # Clockwise, since a chain is solid from its right.
+    ring = [spot(INSIDE + 0.08, -angle) for angle in range(0, 360, 10)]
+    guard = fixture(closed_chain(ring), "chain", friction=0)
     # Collides with nothing: it gives the drum its weight, and a finger something to turn it by.
-    back = dict(shape="circle", radius=INSIDE, density=2, sensor=True, mask=0)
+    back = fixture({"center": 0, "radius": INSIDE}, "circle", density=2, sensor=True, mask=0)
     solids = [wall_piece(number) for number in range(WALL_PIECES)] + [paddle(angle) for angle in PADDLE_ANGLES]
-    pulley = [3.4, -4.2]
+    walls = [fixture({"vertices": vertex_list(points)}, "polygon", friction=0.6) for points in solids]
+    pulley = (3.4, -4.2)
+    moving = dict(type=2, allowSleep=False, awake=True, gravityScale=1)
     return {
-        "gravity": [0, -GRAVITY],
-        "bodies": [
-            dict(name="cabinet", fixtures=[guard]),
-            dict(name="cestello", type="dynamic", angularDamping=1, allowSleep=False,
-                 fixtures=[back] + [dict(steel, shape="polygon", points=points) for points in solids]),
-            dict(name="puleggia", type="dynamic", position=pulley, allowSleep=False,
-                 fixtures=[dict(shape="circle", radius=0.3, density=60, mask=0)]),
+        "gravity": vector(0, -GRAVITY),
+        "allowSleep": True, "autoClearForces": True, "warmStarting": True, "continuousPhysics": True,
+        "subStepping": False, "stepsPerSecond": 60, "velocityIterations": 8, "positionIterations": 3,
+        "body": [
+            {"name": "cabinet", "type": 0, "position": 0, "fixture": [guard]},
+            {"name": "cestello", **moving, "position": 0, "angularDamping": 1, "fixture": [back] + walls},
+            {"name": "puleggia", **moving, "position": vector(*pulley),
+             "fixture": [fixture({"center": 0, "radius": 0.3}, "circle", density=60, mask=0)]},
         ],
-        "joints": [
-            dict(name="axle", type="revolute", bodies=["cabinet", "cestello"], anchor=[0, 0]),
-            dict(name="puleggia", type="revolute", bodies=["cabinet", "puleggia"], anchor=pulley),
-            dict(name="belt", type="gear", joints=["puleggia", "axle"], ratio=-GEARING),
+        "joint": [
+            revolute("axle", 0, 1, (0, 0)),
+            revolute("puleggia", 0, 2, pulley),
+            # The first joint turns -ratio times as far as the second.
+            {"type": "gear", "name": "belt", "bodyA": 2, "bodyB": 1, "joint1": 1, "joint2": 0, "ratio": -GEARING},
         ],
-        "images": [dict(name="cestello", file="cestello_washpage.png", body="cestello", scale=SIZE)],
+        "image": [{"name": "cestello", "file": "cestello_washpage.png", "body": 1, "center": 0, "angle": 0,
+                   "scale": SIZE, "aspectScale": 1, "opacity": 1, "flip": False, "renderOrder": 0,
+                   "colorTint": [255, 255, 255, 255]}],
     }
 
 

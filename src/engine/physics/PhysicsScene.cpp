@@ -1,111 +1,89 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <box2d/box2d.h>
-#include <json/json.h>
+#include <json/value.h>
 
-#include <sstream>
-#include <stdexcept>
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/physics/SceneJoints.h"
+#include "engine/physics/SceneShapes.h"
+#include "engine/physics/SceneValues.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 namespace {
 
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
+using namespace scene_values;
+
+/// Box2D asserts that a dynamic body free to turn keeps some inertia about its centre of mass. What is left after
+/// taking the centre's share must stand clear of the rounding in that subtraction.
+bool keepsInertia(float mass, b2Vec2 centre, float inertia) {
+    return inertia <= 0 || inertia - mass * b2Dot(centre, centre) > 16 * b2_epsilon * inertia;
 }
 
-float number(const Json::Value& object, const char* key, float fallback = 0) {
-    return object.get(key, fallback).asFloat();
-}
+/// The sums that Box2D keeps as it adds each fixture that has a density.
+struct MassSums {
+    float mass = 0;
+    b2Vec2 moment{0, 0};
+    float inertia = 0;
 
-/// A pair of numbers; (0, 0) when it is left out.
-b2Vec2 point(const Json::Value& pair) {
-    return {pair[0].asFloat(), pair[1].asFloat()};
-}
-
-std::vector<b2Vec2> points(const Json::Value& pairs) {
-    std::vector<b2Vec2> result;
-    for (const Json::Value& pair : pairs) result.push_back(point(pair));
-    return result;
-}
-
-template <class T>
-T* find(const std::map<std::string, T*>& named, const std::string& name) {
-    const auto found = named.find(name);
-    return found == named.end() ? nullptr : found->second;
-}
-
-template <class T>
-T* referredTo(const std::map<std::string, T*>& named, const Json::Value& name) {
-    T* found = find(named, name.asString());
-    require(found, "nothing is called \"" + name.asString() + "\"");
-    return found;
-}
-
-template <class T>
-void remember(std::map<std::string, T*>& named, const Json::Value& description, T* thing) {
-    const std::string name = description["name"].asString();
-    if (!name.empty()) require(named.emplace(name, thing).second, "\"" + name + "\" is defined twice");
-}
-
-b2BodyType bodyType(const std::string& name) {
-    if (name == "dynamic") return b2_dynamicBody;
-    if (name == "kinematic") return b2_kinematicBody;
-    require(name == "static", "unknown body type \"" + name + "\"");
-    return b2_staticBody;
-}
-
-std::unique_ptr<b2Shape> makeCircle(const Json::Value& description) {
-    auto circle = std::make_unique<b2CircleShape>();
-    circle->m_p = point(description["centre"]);
-    circle->m_radius = number(description, "radius");
-    require(circle->m_radius > 0, "a circle needs a radius");
-    return circle;
-}
-
-std::unique_ptr<b2Shape> makePolygon(const std::vector<b2Vec2>& corners) {
-    require(corners.size() >= 3 && corners.size() <= b2_maxPolygonVertices, "a polygon has 3 to 8 points");
-    auto polygon = std::make_unique<b2PolygonShape>();
-    polygon->Set(corners.data(), static_cast<int>(corners.size()));
-    return polygon;
-}
-
-std::unique_ptr<b2Shape> makeChain(const std::vector<b2Vec2>& links, bool loop) {
-    require(links.size() >= (loop ? 3 : 2), "a chain has too few points");
-    auto chain = std::make_unique<b2ChainShape>();
-    const int count = static_cast<int>(links.size());
-    if (loop) {
-        chain->CreateLoop(links.data(), count);
-    } else {
-        // Box2D wants to know how the chain would go on: straight ahead at both ends.
-        chain->CreateChain(links.data(), count, 2 * links[0] - links[1], 2 * links[count - 1] - links[count - 2]);
+    void add(const b2Shape& shape, float density) {
+        b2MassData part;
+        shape.ComputeMass(&part, density);
+        mass += part.mass;
+        moment += part.mass * part.center;
+        inertia += part.I;
     }
-    return chain;
+    bool turns() const { return keepsInertia(mass, mass > 0 ? (1 / mass) * moment : b2Vec2(0, 0), inertia); }
+};
+
+b2BodyType bodyType(int type) {
+    require(type >= b2_staticBody && type <= b2_dynamicBody, "a body of unknown type " + std::to_string(type));
+    return static_cast<b2BodyType>(type);
 }
 
-std::unique_ptr<b2Shape> makeShape(const Json::Value& description) {
-    const std::string kind = description["shape"].asString();
-    if (kind == "circle") return makeCircle(description);
-    if (kind == "polygon") return makePolygon(points(description["points"]));
-    require(kind == "chain", "unknown shape \"" + kind + "\"");
-    return makeChain(points(description["points"]), description["loop"].asBool());
+std::string ordinal(const char* what, Json::ArrayIndex index) {
+    return std::string(what) + " " + std::to_string(index);
 }
 
-void addFixture(b2Body& body, const Json::Value& description) {
-    const std::unique_ptr<b2Shape> shape = makeShape(description);
-    b2FixtureDef fixture;
-    fixture.shape = shape.get();
-    fixture.density = number(description, "density");
-    fixture.friction = number(description, "friction", fixture.friction);
-    fixture.restitution = number(description, "restitution");
-    fixture.isSensor = description["sensor"].asBool();
-    fixture.filter.categoryBits = static_cast<uint16>(description.get("category", 0x0001).asUInt());
-    fixture.filter.maskBits = static_cast<uint16>(description.get("mask", 0xFFFF).asUInt());
-    fixture.filter.groupIndex = static_cast<int16>(description["group"].asInt());
-    body.CreateFixture(&fixture);
+template <class Read>
+void forEach(const Json::Value& root, const char* key, Read read) {
+    const Json::Value& entries = list(root, key);
+    for (Json::ArrayIndex i = 0; i < entries.size(); ++i) within(ordinal(key, i), [&] { read(entries[i]); });
+}
+
+/// "../images/drum.png" is the packaged picture "drum.png".
+std::string lastPart(const std::string& path) {
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
+Color4 tint(const Json::Value& description) {
+    const Json::Value& channels = description["colorTint"];
+    if (channels.isNull()) return {255, 255, 255, 255};
+    require(channels.isArray() && channels.size() == 4, "\"colorTint\" is not four numbers");
+    uint8_t bytes[4];
+    for (Json::ArrayIndex i = 0; i < 4; ++i) {
+        require(channels[i].isNumeric(), "\"colorTint\" is not four numbers");
+        bytes[i] = static_cast<uint8_t>(std::clamp(channels[i].asDouble(), 0.0, 255.0));
+    }
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+/// The JSON reader's messages, which run over several lines, on one.
+std::string oneLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+template <class T>
+T* first(const std::vector<std::pair<std::string, T*>>& named, const std::string& name) {
+    const auto found = std::ranges::find(named, name, &std::pair<std::string, T*>::first);
+    return found == named.end() ? nullptr : found->second;
 }
 
 bool joins(b2Joint* joint, const b2Body* body) {
@@ -114,37 +92,48 @@ bool joins(b2Joint* joint, const b2Body* body) {
 
 }  // namespace
 
-std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text) {
+std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const std::string& file) {
+    std::string errors;
+    const std::optional<Json::Value> root = json::parse(text, errors);
     try {
-        Json::Value root;
-        std::istringstream(text) >> root;
-        return std::unique_ptr<PhysicsScene>(new PhysicsScene(root));
-    } catch (const std::exception& fault) {
-        log::error("PhysicsScene", fault.what());
-        return nullptr;
+        require(root.has_value(), "not JSON: " + oneLine(errors));
+        require(root->isObject(), "not an object");
+        return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
+    } catch (const SceneFault& fault) {
+        log::error("physics", file + ": " + fault.what());
+    } catch (const Json::Exception& fault) {
+        // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
+        // to stop the game.
+        log::error("physics", file + ": " + fault.what());
     }
+    return nullptr;
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {
-    if (const auto text = files::read(file)) return parse(*text);
+    if (const auto text = files::read(file)) return parse(*text, file);
     log::missingAsset(file);
     return nullptr;
 }
 
-PhysicsScene::PhysicsScene(const Json::Value& root) : world_(std::make_unique<b2World>(point(root["gravity"]))) {
-    for (const Json::Value& body : root["bodies"]) addBody(body);
-    for (const Json::Value& joint : root["joints"]) addJoint(joint);
-    for (const Json::Value& image : root["images"]) addImage(image);
+PhysicsScene::PhysicsScene(const Json::Value& root) : world_(std::make_unique<b2World>(vector(root, "gravity"))) {
+    world_->SetAllowSleeping(flag(root, "allowSleep"));
+    world_->SetAutoClearForces(flag(root, "autoClearForces"));
+    world_->SetWarmStarting(flag(root, "warmStarting"));
+    world_->SetContinuousPhysics(flag(root, "continuousPhysics"));
+    world_->SetSubStepping(flag(root, "subStepping"));
+    forEach(root, "body", [this](const Json::Value& body) { addBody(body); });
+    addJoints(list(root, "joint"));
+    forEach(root, "image", [this](const Json::Value& image) { addImage(image); });
 }
 
 PhysicsScene::~PhysicsScene() = default;
 
 b2Body* PhysicsScene::getBodyByName(const std::string& name) const {
-    return find(bodies_, name);
+    return first(bodies_, name);
 }
 
 b2Joint* PhysicsScene::getJointByName(const std::string& name) const {
-    return find(joints_, name);
+    return first(joints_, name);
 }
 
 void PhysicsScene::destroyBody(b2Body* body) {
@@ -169,55 +158,117 @@ void PhysicsScene::destroyGearsOn(const b2Body* body) {
 
 void PhysicsScene::addBody(const Json::Value& description) {
     b2BodyDef definition;
-    definition.type = bodyType(description.get("type", "static").asString());
-    definition.position = point(description["position"]);
+    definition.type = bodyType(integer(description, "type"));
+    definition.position = vector(description, "position");
     definition.angle = number(description, "angle");
+    definition.linearVelocity = vector(description, "linearVelocity");
+    definition.angularVelocity = number(description, "angularVelocity");
     definition.linearDamping = number(description, "linearDamping");
     definition.angularDamping = number(description, "angularDamping");
-    definition.allowSleep = description.get("allowSleep", true).asBool();
+    require(definition.linearDamping >= 0 && definition.angularDamping >= 0, "a body's damping is negative");
+    definition.gravityScale = number(description, "gravityScale", 1);
+    definition.bullet = flag(description, "bullet");
+    definition.fixedRotation = flag(description, "fixedRotation");
+    definition.awake = flag(description, "awake");
+    definition.allowSleep = flag(description, "allowSleep", true);
+
+    // The fixtures are checked before the body exists, so that a fault leaves no body behind to name.
+    std::vector<std::pair<const Json::Value*, std::unique_ptr<b2Shape>>> shapes;
+    MassSums sums;
+    const bool turning = definition.type == b2_dynamicBody && !definition.fixedRotation;
+    forEach(description, "fixture", [&](const Json::Value& fixture) {
+        std::unique_ptr<b2Shape> shape = scene_shapes::read(fixture);
+        const float density = number(fixture, "density");
+        require(density >= 0, "a fixture's density is negative");
+        if (density > 0) sums.add(*shape, density);
+        require(!turning || sums.turns(), "a body has no inertia to turn by");
+        shapes.emplace_back(&fixture, std::move(shape));
+    });
     b2Body* body = world_->CreateBody(&definition);
-    for (const Json::Value& fixture : description["fixtures"]) addFixture(*body, fixture);
-    remember(bodies_, description, body);
+    bodies_.emplace_back(text(description, "name"), body);
+    for (const auto& [fixture, shape] : shapes) {
+        b2FixtureDef material;
+        material.shape = shape.get();
+        material.density = number(*fixture, "density");
+        material.friction = number(*fixture, "friction");
+        material.restitution = number(*fixture, "restitution");
+        material.isSensor = flag(*fixture, "sensor");
+        material.filter.categoryBits = static_cast<uint16>(integer(*fixture, "filter-categoryBits", 0x0001));
+        material.filter.maskBits = static_cast<uint16>(integer(*fixture, "filter-maskBits", 0xFFFF));
+        material.filter.groupIndex = static_cast<int16>(integer(*fixture, "filter-groupIndex"));
+        body->CreateFixture(&material);
+    }
+    setMass(*body, description);
 }
 
-void PhysicsScene::addJoint(const Json::Value& description) {
-    const std::string kind = description["type"].asString();
-    require(kind == "revolute" || kind == "gear", "unknown joint type \"" + kind + "\"");
-    remember(joints_, description, kind == "gear" ? makeGearJoint(description) : makeRevoluteJoint(description));
+/// A mass in the file replaces what the fixtures give; its inertia is about the body's origin, as Box2D takes it.
+void PhysicsScene::setMass(b2Body& body, const Json::Value& description) {
+    b2MassData mass;
+    mass.mass = number(description, "massData-mass");
+    if (mass.mass == 0 || body.GetType() != b2_dynamicBody) return;
+    mass.center = vector(description, "massData-center");
+    mass.I = number(description, "massData-I");
+    require(mass.mass > 0, "a body's mass is negative");
+    require(body.IsFixedRotation() || keepsInertia(mass.mass, mass.center, mass.I), "a body has no inertia to turn by");
+    body.SetMassData(&mass);
 }
 
-b2Joint* PhysicsScene::makeRevoluteJoint(const Json::Value& description) {
-    const Json::Value& bodies = description["bodies"];
-    b2RevoluteJointDef hinge;
-    hinge.Initialize(referredTo(bodies_, bodies[0]), referredTo(bodies_, bodies[1]), point(description["anchor"]));
-    require(hinge.bodyA != hinge.bodyB, "a joint needs two bodies");
-    return world_->CreateJoint(&hinge);
+/// Gears come last, since they name the joints that they couple.
+void PhysicsScene::addJoints(const Json::Value& descriptions) {
+    std::vector<b2Joint*> made(descriptions.size(), nullptr);
+    const auto isGear = [](const Json::Value& joint) { return text(joint, "type") == "gear"; };
+    for (const bool gears : {false, true}) {
+        for (Json::ArrayIndex i = 0; i < descriptions.size(); ++i) {
+            const Json::Value& joint = descriptions[i];
+            within(ordinal("joint", i), [&] {
+                if (isGear(joint) == gears) made[i] = gears ? makeGear(joint, made) : makeJoint(joint);
+            });
+        }
+    }
+    for (Json::ArrayIndex i = 0; i < descriptions.size(); ++i)
+        joints_.emplace_back(text(descriptions[i], "name"), made[i]);
 }
 
-b2Joint* PhysicsScene::makeGearJoint(const Json::Value& description) {
+b2Joint* PhysicsScene::makeJoint(const Json::Value& description) {
+    const int a = reference(description, "bodyA", bodies_.size(), "body");
+    const int b = reference(description, "bodyB", bodies_.size(), "body");
+    require(a >= 0 && b >= 0 && a != b, "a joint needs two bodies");
+    return scene_joints::make(*world_, description, bodies_[a].second, bodies_[b].second);
+}
+
+b2Joint* PhysicsScene::makeGear(const Json::Value& description, const std::vector<b2Joint*>& made) {
     b2GearJointDef gear;
-    gear.joint1 = referredTo(joints_, description["joints"][0]);
-    gear.joint2 = referredTo(joints_, description["joints"][1]);
+    for (const auto& [key, coupled] : {std::pair{"joint1", &gear.joint1}, std::pair{"joint2", &gear.joint2}}) {
+        const int index = reference(description, key, made.size(), "joint");
+        *coupled = index < 0 ? nullptr : made[index];
+        require(*coupled && (coupled[0]->GetType() == e_revoluteJoint || coupled[0]->GetType() == e_prismaticJoint),
+                "a gear couples two revolute or prismatic joints");
+    }
     gear.bodyA = gear.joint1->GetBodyB();
     gear.bodyB = gear.joint2->GetBodyB();
-    gear.ratio = number(description, "ratio", 1);
-    require(gear.joint1->GetType() == e_revoluteJoint && gear.joint2->GetType() == e_revoluteJoint &&
-                gear.bodyA != gear.bodyB,
-            "a gear needs the revolute joints of two wheels");
+    require(gear.bodyA != gear.bodyB, "a gear's joints turn one body");
+    require(gear.bodyA->GetType() == b2_dynamicBody && gear.bodyB->GetType() == b2_dynamicBody,
+            "a gear turns a body that cannot move");
+    gear.ratio = number(description, "ratio");
+    gear.collideConnected = flag(description, "collideConnected");
     return world_->CreateJoint(&gear);
 }
 
 void PhysicsScene::addImage(const Json::Value& description) {
-    const b2Vec2 centre = point(description["centre"]);
-    images_.push_back({.name = description["name"].asString(),
-                       .file = description["file"].asString(),
-                       .body = description.isMember("body") ? referredTo(bodies_, description["body"]) : nullptr,
-                       .scale = number(description, "scale", 1),
-                       .aspectScale = number(description, "aspectScale", 1),
+    const int body = reference(description, "body", bodies_.size(), "body");
+    const b2Vec2 centre = vector(description, "center");
+    const float aspectScale = number(description, "aspectScale");
+    images_.push_back({.name = text(description, "name"),
+                       .file = lastPart(text(description, "file")),
+                       .body = body < 0 ? nullptr : bodies_[body].second,
+                       .scale = number(description, "scale"),
+                       .aspectScale = aspectScale == 0 ? 1 : aspectScale,
                        .angle = number(description, "angle"),
                        .centre = {centre.x, centre.y},
                        .opacity = number(description, "opacity", 1),
-                       .flip = description["flip"].asBool()});
+                       .flip = flag(description, "flip"),
+                       .renderOrder = integer(description, "renderOrder"),
+                       .colorTint = tint(description)});
 }
 
 }  // namespace engine

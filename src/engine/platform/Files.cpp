@@ -101,6 +101,11 @@ void removeUnfinishedWrites(const fs::path& folder) {
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
+std::string& overlay() {
+    static auto& path = *new std::string;
+    return path;
+}
+
 }  // namespace
 
 const std::string& programDirectory() {
@@ -152,8 +157,15 @@ std::string userDataDirectory(const std::string& program) {
     return takeString(SDL_GetPrefPath("", program.c_str()));
 }
 
+void setAssetOverlay(const std::string& folder) {
+    overlay() = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+}
+
 std::string fullPath(const std::string& name) {
-    return name.starts_with('/') ? name : assetDirectory() + name;
+    if (name.starts_with('/')) return name;
+    std::error_code error;
+    if (!overlay().empty() && fs::is_regular_file(overlay() + name, error)) return overlay() + name;
+    return assetDirectory() + name;
 }
 
 bool exists(const std::string& name) {

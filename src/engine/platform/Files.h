@@ -31,7 +31,11 @@ const std::string& writableDirectory();
 /// The system's place for this user's data of the named program; empty when there is none.
 std::string userDataDirectory(const std::string& program);
 
-/// An absolute path as it stands; any other name within the packaged files.
+/// Files of this folder stand in for the packaged ones of the same names: a tool can try a damaged or different asset
+/// without touching the package. An empty path, the start, turns that off.
+void setAssetOverlay(const std::string& folder);
+
+/// An absolute path as it stands; any other name within the overlay, when it is there, or the packaged files.
 std::string fullPath(const std::string& name);
 
 /// These look their argument up with `fullPath`.

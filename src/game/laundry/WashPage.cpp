@@ -31,6 +31,11 @@ constexpr float DRAIN_SECONDS = 4;
 /// The height of the drum's axis, as a share of the washer's.
 constexpr float AXIS_HEIGHT = 0.46f;
 
+/// A drum whose scene would not load has no picture, and never turns.
+float rotationOf(const Sprite* drum) {
+    return drum ? drum->getRotation() : 0;
+}
+
 KORVO_Button* addSwitch(Node* washer, const char* off, const char* on, float across, Selector onRelease) {
     auto* button = KORVO_Button::create(off, on, BUTTON_SOUND);
     button->setSwitchModality(true);
@@ -149,7 +154,7 @@ void WashPage::addBasket() {
 
 void WashPage::update(float) {
     if (currentState_ == State::Washing) {
-        const float rotation = drum_->getCestelloSprite()->getRotation();
+        const float rotation = rotationOf(drum_->getCestelloSprite());
         degreesLeft_ -= std::abs(std::exchange(lastDrumRotation_, rotation) - rotation);
         if (degreesLeft_ <= 0) updateCurrentState();
     }
@@ -205,7 +210,7 @@ void WashPage::beginWashing() {
     startMotorWasher();
     const Vec2 rim = drumCentre_ - Vec2(0.33f * washer_->getBoundingBox().size.width, 0);
     if (hint_) hint_->setCurrentHint(hintType::CircularRevMove, rim, drumCentre_, nullptr);
-    lastDrumRotation_ = drum_->getCestelloSprite()->getRotation();
+    lastDrumRotation_ = rotationOf(drum_->getCestelloSprite());
 }
 
 void WashPage::offerDrain() {

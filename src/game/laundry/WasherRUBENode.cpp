@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char PULLEY[] = "puleggia";
+constexpr char DRUM[] = "cestello";
 constexpr char WATER_SOUND[] = "washer_water.mp3";
 
 constexpr int BUBBLES_PER_FILL = 60;
@@ -18,6 +19,7 @@ constexpr float BUBBLE_INTERVAL = 0.04f;
 
 constexpr float BUBBLE_RADIUS = 0.2f;
 constexpr float BUBBLE_PICTURE_HEIGHT = 0.45f;
+constexpr float BUBBLE_OPACITY = 0.5f;
 /// A garment's body is smaller than its picture, so that garments overlap like cloth.
 constexpr float DRESS_BODY_SHARE = 0.55f;
 
@@ -43,21 +45,31 @@ b2FixtureDef dressMaterial() {
 
 }  // namespace
 
-void WasherRUBENode::afterLoadProcessing(PhysicsScene& scene) {
-    motorJoint_ = static_cast<b2RevoluteJoint*>(scene.getJointByName(PULLEY));
+bool WasherRUBENode::afterLoadProcessing(PhysicsScene& scene) {
+    b2Body* pulley = scene.getBodyByName(PULLEY);
+    b2Joint* joint = scene.getJointByName(PULLEY);
+    Sprite* drum = getSpriteByImageName(DRUM);
+    if (!pulley) return refuseScene("no body \"puleggia\"");
+    if (!joint || joint->GetType() != e_revoluteJoint) return refuseScene("no revolute joint \"puleggia\"");
+    if (!drum) return refuseScene("no image \"cestello\" with a picture");
+
+    motorJoint_ = static_cast<b2RevoluteJoint*>(joint);
     motorJoint_->SetMaxMotorTorque(10000);
     motorJoint_->SetMotorSpeed(40);
     motorJoint_->EnableMotor(false);
-    scene.getBodyByName(PULLEY)->SetAngularDamping(3);
-    cestelloSprite_ = getSpriteByImageName("cestello");
+    pulley->SetAngularDamping(3);
+    cestelloSprite_ = drum;
+    // Garments and bubbles draw over the drum, and under whatever the scene puts in front of it.
+    insideOrder_ = std::ranges::find(scene.images(), DRUM, &PhysicsImage::name)->renderOrder;
+    return true;
 }
 
 void WasherRUBENode::runWasher() {
-    motorJoint_->EnableMotor(true);
+    if (motorJoint_) motorJoint_->EnableMotor(true);
 }
 
 void WasherRUBENode::stopWasher() {
-    motorJoint_->EnableMotor(false);
+    if (motorJoint_) motorJoint_->EnableMotor(false);
 }
 
 void WasherRUBENode::fillWasher(Color3 color) {
@@ -80,12 +92,17 @@ void WasherRUBENode::emptiesWasher() {
 
 void WasherRUBENode::addBubble() {
     b2Body* body = addBall({random::between(-0.25f, 0.25f), -3.3f}, BUBBLE_RADIUS, bubbleMaterial());
-    Sprite* sprite = Sprite::create("bubble_washer.png");
+    Sprite* sprite = body ? Sprite::create("bubble_washer.png") : nullptr;
     if (!sprite) return;
     scaleToHeight(sprite, BUBBLE_PICTURE_HEIGHT);
     sprite->setColor(bubbleColor_);
-    addImage(sprite,
-             {.name = "bolla", .body = body, .scale = BUBBLE_PICTURE_HEIGHT, .aspectScale = 0, .opacity = 0.5f});
+    sprite->setOpacity(Color4F::toByte(BUBBLE_OPACITY));
+    addImage(sprite, {.name = "bolla",
+                      .body = body,
+                      .scale = BUBBLE_PICTURE_HEIGHT,
+                      .aspectScale = 0,
+                      .opacity = BUBBLE_OPACITY,
+                      .renderOrder = insideOrder_});
 }
 
 void WasherRUBENode::drainOne() {
@@ -96,9 +113,10 @@ int WasherRUBENode::addDress(float size, const std::string& file) {
     const float radius = size / getScale() * room::windowScale();
     const Vec2 position{random::integer(-2, 2), random::integer(0, 2)};
     b2Body* body = addBall(position, DRESS_BODY_SHARE * radius, dressMaterial());
+    if (!body) return nextDressId_++;
     if (Sprite* sprite = Sprite::create(file)) {
         scaleToWidth(sprite, 2 * radius);
-        addImage(sprite, {.name = "dress", .body = body, .aspectScale = 0});
+        addImage(sprite, {.name = "dress", .body = body, .aspectScale = 0, .renderOrder = insideOrder_});
     }
     dresses_[nextDressId_] = body;
     return nextDressId_++;
@@ -109,6 +127,7 @@ void WasherRUBENode::removeDress(int id) {
 }
 
 b2Body* WasherRUBENode::addBall(Vec2 position, float radius, b2FixtureDef material) {
+    if (!getWorld()) return nullptr;
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.position = {position.x, position.y};

@@ -1,7 +1,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsSceneNode.h"
+#include "engine/physics/b2dRUBENode.h"
 #include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 
@@ -9,29 +9,67 @@ using namespace engine;
 
 namespace {
 
-// A ball above a floor, a ghost that the floor's filter lets through, and two geared wheels.
+// A ball above a floor, a ghost that the floor's filter lets through, two wheels geared together (the gear comes
+// first in the file, before the joints it names), a joint of every other kind, and pictures on bodies and in the
+// world. Numbers are written both ways, "3f800000" being 1.0, and the zero vector as a bare 0.
 constexpr char SCENE[] = R"({
-  "gravity": [0, -10],
-  "bodies": [
-    {"name": "floor", "fixtures": [{"shape": "chain", "points": [[9, 0], [-9, 0]], "category": 2}]},
-    {"name": "ball", "type": "dynamic", "position": [0, 3], "fixtures": [{"shape": "circle", "radius": 1, "density": 1}]},
-    {"name": "ghost", "type": "dynamic", "position": [4, 3],
-     "fixtures": [{"shape": "polygon", "points": [[0, 0], [1, 0], [0, 1]], "density": 1, "mask": 1}]},
-    {"name": "small", "type": "dynamic", "position": [-4, 6], "fixtures": [{"shape": "circle", "radius": 0.5, "density": 1}]},
-    {"name": "large", "type": "dynamic", "position": [4, 6], "fixtures": [{"shape": "circle", "radius": 1, "density": 1}]}],
-  "joints": [
-    {"name": "motor", "type": "revolute", "bodies": ["floor", "small"], "anchor": [-4, 6]},
-    {"name": "axle", "type": "revolute", "bodies": ["floor", "large"], "anchor": [4, 6]},
-    {"name": "belt", "type": "gear", "joints": ["motor", "axle"], "ratio": -2}],
-  "images": [
-    {"name": "ball", "file": "bubble_washer.png", "body": "ball", "scale": 2},
-    {"name": "mark", "file": "bubble_washer.png", "body": "large", "centre": [1, 0], "angle": 0.5, "aspectScale": 3,
-     "opacity": 0.2, "flip": true}]})";
+  "gravity": {"x": 0, "y": "c1200000"}, "allowSleep": true, "warmStarting": true, "continuousPhysics": true,
+  "autoClearForces": true, "stepsPerSecond": 60, "metaworld": {"editor": "colours"},
+  "body": [
+    {"name": "floor", "type": 0, "position": 0,
+     "fixture": [{"name": "ground", "friction": "3f000000", "filter-categoryBits": 2,
+                  "chain": {"vertices": {"x": [9, -9], "y": [0, 0]}, "hasPrevVertex": true, "prevVertex": {"x": 10, "y": 0},
+                            "hasNextVertex": true, "nextVertex": {"x": -10, "y": 0}}}]},
+    {"name": "ball", "type": 2, "position": {"x": 0, "y": "40400000"}, "linearDamping": 0.25, "angularDamping": "3f800000",
+     "awake": true, "bullet": true, "fixture": [{"density": 1, "restitution": 0.5, "filter-groupIndex": -3,
+                                                 "circle": {"center": 0, "radius": 1}}]},
+    {"name": "ghost", "type": 2, "position": {"x": 4, "y": 3}, "gravityScale": 2, "awake": true,
+     "fixture": [{"density": 1, "filter-maskBits": 1, "polygon": {"vertices": {"x": [0, 1, 0], "y": [0, 0, 1]}}}]},
+    {"name": "small", "type": 2, "position": {"x": -4, "y": 6}, "awake": true, "allowSleep": false,
+     "fixture": [{"density": 1, "circle": {"center": 0, "radius": 0.5}}]},
+    {"name": "large", "type": 2, "position": {"x": 4, "y": 6}, "awake": true, "allowSleep": false,
+     "massData-mass": 5, "massData-center": {"x": 0.5, "y": 0}, "massData-I": 10,
+     "fixture": [{"density": 1, "sensor": true, "circle": {"center": {"x": 0.5, "y": 0}, "radius": 1}}]},
+    {"name": "slider", "type": 1, "position": {"x": 0, "y": -50}, "angle": 0.5, "linearVelocity": {"x": 1, "y": 0},
+     "angularVelocity": -2, "fixedRotation": true,
+     "fixture": [{"edge": {"vertex1": {"x": -1, "y": 0}, "vertex2": {"x": 1, "y": 0}}},
+                 {"edge": {"vertex1": {"x": -1, "y": 1}, "vertex2": {"x": 1, "y": 1}, "hasVertex0": true,
+                           "vertex0": {"x": -2, "y": 1}, "hasVertex3": true, "vertex3": {"x": 2, "y": 1}}}]},
+    {"name": "cart", "type": 2, "position": {"x": 20, "y": 20}, "fixture": [{"density": 1, "circle": {"radius": 1}}]},
+    {"name": "ball", "type": 0, "position": {"x": 30, "y": 20}}],
+  "joint": [
+    {"type": "gear", "name": "belt", "bodyA": 3, "bodyB": 4, "joint1": 1, "joint2": 2, "ratio": "c0000000"},
+    {"type": "revolute", "name": "motor", "bodyA": 0, "bodyB": 3, "anchorA": {"x": -4, "y": 6}, "anchorB": 0,
+     "enableLimit": true, "lowerLimit": -1, "upperLimit": 2, "maxMotorTorque": 7, "motorSpeed": 3, "refAngle": 0.25},
+    {"type": "revolute", "name": "axle", "bodyA": 0, "bodyB": 4, "anchorA": {"x": 4, "y": 6}, "anchorB": 0,
+     "jointSpeed": 12},
+    {"type": "prismatic", "name": "rail", "bodyA": 0, "bodyB": 5, "anchorA": {"x": 0, "y": -50}, "anchorB": 0,
+     "localAxisA": {"x": 2, "y": 0}, "enableLimit": true, "lowerTranslation": -3, "upperTranslation": 3,
+     "enableMotor": true, "maxMotorForce": 50, "motorSpeed": 1, "collideConnected": true},
+    {"type": "distance", "name": "spring", "bodyA": 6, "bodyB": 7, "anchorA": 0, "anchorB": 0, "length": 4,
+     "frequency": 2, "dampingRatio": 0.5},
+    {"type": "distance", "name": "rod", "bodyA": 6, "bodyB": 7, "length": 4},
+    {"type": "rope", "name": "rope", "bodyA": 7, "bodyB": 6, "maxLength": 6},
+    {"type": "wheel", "name": "wheel", "bodyA": 5, "bodyB": 6, "localAxisA": {"x": 0, "y": 1}, "enableMotor": true,
+     "maxMotorTorque": 4, "motorSpeed": -1, "springFrequency": 3, "springDampingRatio": 0.7},
+    {"type": "weld", "name": "weld", "bodyA": 7, "bodyB": 6, "refAngle": 0.1, "frequency": 1, "dampingRatio": 0.2},
+    {"type": "friction", "name": "friction", "bodyA": 7, "bodyB": 6, "maxForce": 2, "maxTorque": 3},
+    {"type": "motor", "name": "carrier", "bodyA": 7, "bodyB": 6, "linearOffset": {"x": 1, "y": 2}, "refAngle": 0.3,
+     "maxForce": 5, "maxTorque": 6, "correctionFactor": 0.4}],
+  "image": [
+    {"name": "ball", "file": "../images/bubble_washer.png", "body": 1, "scale": 2, "renderOrder": 3},
+    {"name": "mark", "file": "bubble_washer.png", "body": 4, "center": {"x": 1, "y": 0}, "angle": 0.5, "scale": 1,
+     "aspectScale": 3, "opacity": 0.4, "flip": true, "renderOrder": -1, "colorTint": [255, 0, 0, 128],
+     "filter": 1, "corners": {"x": [1, 2], "y": [1, 2]}},
+    {"name": "sign", "file": "bubble_washer.png", "body": -1, "center": {"x": -3, "y": -2}, "scale": 1, "aspectScale": 0}]})";
 
-class SampleNode : public PhysicsSceneNode {
+class SampleNode : public b2dRUBENode {
 public:
     std::string getFilename() const override { return files::writableDirectory() + "scene.json"; }
-    void afterLoadProcessing(PhysicsScene& loaded) override { scene = &loaded; }
+    bool afterLoadProcessing(PhysicsScene& loaded) override {
+        scene = &loaded;
+        return true;
+    }
 
     PhysicsScene* scene = nullptr;
 };
@@ -46,31 +84,153 @@ protected:
     }
 
     b2Body* body(const std::string& name) const { return node_->scene->getBodyByName(name); }
-    Vec2 ballOnScreen() const { return node_->convertToWorldSpace(node_->getSpriteByImageName("ball")->getPosition()); }
+    template <class Joint>
+    Joint* joint(const std::string& name) const {
+        return static_cast<Joint*>(node_->scene->getJointByName(name));
+    }
+    Sprite* sprite(const std::string& name) const { return node_->getSpriteByImageName(name); }
+    Vec2 ballOnScreen() const { return node_->convertToWorldSpace(sprite("ball")->getPosition()); }
 
     RefPtr<SampleNode> node_;
 };
 
+TEST_F(PhysicsSceneTest, TheBodiesAndFixturesAreThoseOfTheFile) {
+    EXPECT_EQ(node_->getWorld()->GetBodyCount(), 8 + 1) << "and one for the fingers to hold on to";
+    EXPECT_EQ(node_->getWorld()->GetGravity(), b2Vec2(0, -10));
+    EXPECT_EQ(body("ball")->GetType(), b2_dynamicBody) << "the first of a name";
+
+    const b2Body* ball = body("ball");
+    EXPECT_EQ(ball->GetPosition(), b2Vec2(0, 3));
+    EXPECT_FLOAT_EQ(ball->GetLinearDamping(), 0.25f);
+    EXPECT_FLOAT_EQ(ball->GetAngularDamping(), 1);
+    EXPECT_FLOAT_EQ(ball->GetGravityScale(), 1);
+    EXPECT_TRUE(ball->IsBullet() && ball->IsAwake() && ball->IsSleepingAllowed());
+    EXPECT_FLOAT_EQ(ball->GetMass(), b2_pi);
+    const b2Fixture* rubber = ball->GetFixtureList();
+    EXPECT_EQ(rubber->GetType(), b2Shape::e_circle);
+    EXPECT_FLOAT_EQ(rubber->GetRestitution(), 0.5f);
+    EXPECT_FLOAT_EQ(rubber->GetFriction(), 0);
+    EXPECT_EQ(rubber->GetFilterData().categoryBits, 1);
+    EXPECT_EQ(rubber->GetFilterData().maskBits, 0xFFFF);
+    EXPECT_EQ(rubber->GetFilterData().groupIndex, -3);
+
+    const b2Fixture* ground = body("floor")->GetFixtureList();
+    EXPECT_EQ(body("floor")->GetType(), b2_staticBody);
+    EXPECT_EQ(ground->GetType(), b2Shape::e_chain);
+    EXPECT_EQ(static_cast<const b2ChainShape*>(ground->GetShape())->m_prevVertex, b2Vec2(10, 0));
+    EXPECT_FLOAT_EQ(ground->GetFriction(), 0.5f);
+    EXPECT_EQ(ground->GetFilterData().categoryBits, 2);
+
+    EXPECT_EQ(body("ghost")->GetFixtureList()->GetType(), b2Shape::e_polygon);
+    EXPECT_EQ(body("ghost")->GetFixtureList()->GetFilterData().maskBits, 1);
+    EXPECT_FLOAT_EQ(body("ghost")->GetGravityScale(), 2);
+    EXPECT_FALSE(body("small")->IsSleepingAllowed());
+
+    EXPECT_FLOAT_EQ(body("large")->GetMass(), 5) << "the file's mass wins over the fixtures'";
+    EXPECT_EQ(body("large")->GetLocalCenter(), b2Vec2(0.5f, 0));
+    EXPECT_TRUE(body("large")->GetFixtureList()->IsSensor());
+
+    const b2Body* slider = body("slider");
+    EXPECT_EQ(slider->GetType(), b2_kinematicBody);
+    EXPECT_FLOAT_EQ(slider->GetAngle(), 0.5f);
+    EXPECT_EQ(slider->GetLinearVelocity(), b2Vec2(1, 0));
+    EXPECT_FLOAT_EQ(slider->GetAngularVelocity(), -2);
+    EXPECT_TRUE(slider->IsFixedRotation());
+    EXPECT_FALSE(slider->IsAwake());
+    const auto* oneSided = static_cast<const b2EdgeShape*>(slider->GetFixtureList()->GetShape());
+    const auto* twoSided = static_cast<const b2EdgeShape*>(slider->GetFixtureList()->GetNext()->GetShape());
+    EXPECT_TRUE(oneSided->m_oneSided);
+    EXPECT_EQ(oneSided->m_vertex0, b2Vec2(-2, 1));
+    EXPECT_FALSE(twoSided->m_oneSided);
+}
+
+TEST_F(PhysicsSceneTest, TheJointsAreThoseOfTheFile) {
+    EXPECT_EQ(node_->getWorld()->GetJointCount(), 11);
+
+    auto* motor = joint<b2RevoluteJoint>("motor");
+    EXPECT_EQ(motor->GetAnchorB(), b2Vec2(-4, 6));
+    EXPECT_TRUE(motor->IsLimitEnabled());
+    EXPECT_FLOAT_EQ(motor->GetLowerLimit(), -1);
+    EXPECT_FLOAT_EQ(motor->GetUpperLimit(), 2);
+    EXPECT_FALSE(motor->IsMotorEnabled());
+    EXPECT_FLOAT_EQ(motor->GetMotorSpeed(), 3);
+    EXPECT_FLOAT_EQ(motor->GetMaxMotorTorque(), 7);
+    EXPECT_FLOAT_EQ(motor->GetReferenceAngle(), 0.25f);
+
+    auto* belt = joint<b2GearJoint>("belt");
+    EXPECT_EQ(belt->GetJoint1(), motor);
+    EXPECT_EQ(belt->GetJoint2(), joint<b2Joint>("axle"));
+    EXPECT_FLOAT_EQ(belt->GetRatio(), -2);
+
+    auto* rail = joint<b2PrismaticJoint>("rail");
+    EXPECT_EQ(rail->GetLocalAxisA(), b2Vec2(1, 0));
+    EXPECT_FLOAT_EQ(rail->GetLowerLimit(), -3);
+    EXPECT_FLOAT_EQ(rail->GetUpperLimit(), 3);
+    EXPECT_TRUE(rail->IsMotorEnabled());
+    EXPECT_FLOAT_EQ(rail->GetMaxMotorForce(), 50);
+    EXPECT_TRUE(rail->GetCollideConnected());
+
+    auto* spring = joint<b2DistanceJoint>("spring");
+    float stiffness = 0, damping = 0;
+    b2LinearStiffness(stiffness, damping, 2, 0.5f, body("cart"), spring->GetBodyB());
+    EXPECT_FLOAT_EQ(spring->GetLength(), 4);
+    EXPECT_FLOAT_EQ(spring->GetStiffness(), stiffness);
+    EXPECT_FLOAT_EQ(spring->GetDamping(), damping);
+    EXPECT_FLOAT_EQ(joint<b2DistanceJoint>("rod")->GetMaxLength(), 4) << "without a frequency, a rigid rod";
+    EXPECT_FLOAT_EQ(joint<b2DistanceJoint>("rod")->GetMinLength(), 4);
+    EXPECT_FLOAT_EQ(joint<b2DistanceJoint>("rope")->GetMaxLength(), 6);
+    EXPECT_LT(joint<b2DistanceJoint>("rope")->GetMinLength(), 0.01f);
+
+    auto* wheel = joint<b2WheelJoint>("wheel");
+    EXPECT_EQ(wheel->GetLocalAxisA(), b2Vec2(0, 1));
+    EXPECT_FLOAT_EQ(wheel->GetMotorSpeed(), -1);
+    EXPECT_GT(wheel->GetStiffness(), 0);
+    EXPECT_FLOAT_EQ(joint<b2WeldJoint>("weld")->GetReferenceAngle(), 0.1f);
+    EXPECT_FLOAT_EQ(joint<b2FrictionJoint>("friction")->GetMaxTorque(), 3);
+    auto* carrier = joint<b2MotorJoint>("carrier");
+    EXPECT_EQ(carrier->GetLinearOffset(), b2Vec2(1, 2));
+    EXPECT_FLOAT_EQ(carrier->GetAngularOffset(), 0.3f);
+    EXPECT_FLOAT_EQ(carrier->GetCorrectionFactor(), 0.4f);
+}
+
+TEST_F(PhysicsSceneTest, ThePicturesAreThoseOfTheFile) {
+    const std::vector<PhysicsImage>& images = node_->scene->images();
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].file, "bubble_washer.png");
+    EXPECT_EQ(images[1].body, body("large"));
+    EXPECT_EQ(images[1].colorTint, (Color4{255, 0, 0, 128}));
+    EXPECT_EQ(images[2].body, nullptr);
+    EXPECT_FLOAT_EQ(images[2].aspectScale, 1) << "0 stands for 1";
+
+    EXPECT_FLOAT_EQ(sprite("ball")->getBoundingBox().size.height, 2);
+    EXPECT_EQ(sprite("sign")->getPosition(), Vec2(-3, -2));
+    const Sprite* mark = sprite("mark");
+    EXPECT_FLOAT_EQ(mark->getScaleX(), 3 * mark->getScaleY());
+    EXPECT_EQ(mark->getColor(), (Color3{255, 0, 0}));
+    EXPECT_EQ(mark->getOpacity(), 51) << "its opacity times the tint's alpha";
+    EXPECT_TRUE(mark->isFlippedX());
+    EXPECT_EQ(node_->getChildren().front(), mark) << "lower render orders draw first";
+    EXPECT_EQ(node_->getChildren().back(), sprite("ball"));
+}
+
 TEST_F(PhysicsSceneTest, BodiesFallAndCollideByTheirFilters) {
     wait(2);
     EXPECT_TRUE(isNear(ballOnScreen(), {400, 150}, 1));
-    EXPECT_FLOAT_EQ(node_->getSpriteByImageName("ball")->getBoundingBox().size.height, 2);
     EXPECT_LT(body("ghost")->GetPosition().y, -5);
 }
 
 TEST_F(PhysicsSceneTest, APictureRidesOnAGearedWheel) {
-    auto* motor = static_cast<b2RevoluteJoint*>(node_->scene->getJointByName("motor"));
+    auto* motor = joint<b2RevoluteJoint>("motor");
+    motor->EnableLimit(false);
     motor->SetMaxMotorTorque(10000);
     motor->SetMotorSpeed(b2_pi);
     motor->EnableMotor(true);
+    node_->removeBodyFromWorld(body("ghost"));
     wait(1);
 
-    const Sprite* mark = node_->getSpriteByImageName("mark");
+    const Sprite* mark = sprite("mark");
     EXPECT_TRUE(isNear(mark->getPosition(), {4, 7}, 0.05f));
     EXPECT_NEAR(mark->getRotation(), -90 - glm::degrees(0.5f), 2);
-    EXPECT_FLOAT_EQ(mark->getScaleX(), 3 * mark->getScaleY());
-    EXPECT_EQ(mark->getOpacity(), 51);
-    EXPECT_TRUE(mark->isFlippedX());
 }
 
 TEST_F(PhysicsSceneTest, AFingerCarriesABodyUntilItLifts) {
@@ -88,36 +248,76 @@ TEST_F(PhysicsSceneTest, AFingerCarriesABodyUntilItLifts) {
 TEST_F(PhysicsSceneTest, ARemovedBodyTakesItsPicturesJointsAndFingersAlong) {
     player().down(ballOnScreen(), 0);
     player().down(ballOnScreen(), 1);
-    ASSERT_EQ(node_->getWorld()->GetJointCount(), 5);
+    ASSERT_EQ(node_->getWorld()->GetJointCount(), 13);
 
     node_->removeBodyFromWorld(body("ball"));
     node_->removeBodyFromWorld(body("large"));
-    player().move({500, 300}, 0.2f, 0);
+    player().move({500, 300}, 0.5f, 0);
     player().up(0);
     player().up(1);
 
-    EXPECT_EQ(node_->getWorld()->GetJointCount(), 1);
-    EXPECT_TRUE(node_->getChildren().empty());
-    EXPECT_EQ(body("ball"), nullptr);
+    EXPECT_EQ(node_->getWorld()->GetJointCount(), 9);
+    EXPECT_EQ(node_->getChildren().size(), 1u);
+    EXPECT_EQ(body("ball")->GetType(), b2_staticBody) << "the next of that name";
     EXPECT_EQ(node_->scene->getJointByName("belt"), nullptr);
 }
 
-TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithAReason) {
-    int complaints = 0;
-    log::setSink([&](const std::string&) { ++complaints; });
-    for (const char* text : {
-             "{",
-             "[]",
-             R"({"bodies": [{"type": "soft"}]})",
-             R"({"bodies": [{"name": "a"}, {"name": "a"}]})",
-             R"({"bodies": [{"fixtures": [{"shape": "polygon", "points": [[0, 0], [1, 0]]}]}]})",
-             R"({"bodies": [{"name": "a"}], "joints": [{"type": "revolute", "bodies": ["a", "b"]}]})",
-             R"({"images": [{"file": "bubble_washer.png", "body": "a"}]})",
+TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineAndLeavesNothing) {
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string body = R"("body": [{"type": 0}, {"type": 2, "awake": true}, {"type": 2}])";
+    const auto withFixture = [&](const std::string& fixture) {
+        return R"({"body": [{"type": 2, "fixture": [)" + fixture + "]}]}";
+    };
+    const auto withJoint = [&](const std::string& joint) { return "{" + body + R"(, "joint": [)" + joint + "]}"; };
+    const std::string hinge = R"({"type": "revolute", "bodyA": 0, "bodyB": 1})";
+    for (const std::string& text : {
+             std::string("{"),
+             std::string("[]"),
+             std::string(R"({"body": {"type": 2}})"),
+             std::string(R"({"body": [{"type": 3}]})"),
+             std::string(R"({"body": [{"type": 2, "position": {"x": "7fc00000", "y": 0}}]})"),
+             std::string(R"({"body": [{"type": 2, "angle": "7f800000"}]})"),
+             std::string(R"({"body": [{"type": 2, "angle": "3f80"}]})"),
+             std::string(R"({"body": [{"type": 2, "position": 1}]})"),
+             std::string(R"({"body": [{"type": 2, "linearDamping": -1}]})"),
+             withFixture(R"({"density": 1})"),
+             withFixture("3"),
+             withFixture(R"({"circle": {"radius": -1}})"),
+             withFixture(R"({"polygon": {"vertices": {"x": [0, 1], "y": [0, 0]}}})"),
+             withFixture(
+                 R"({"polygon": {"vertices": {"x": [0, 1, 2, 3, 4, 5, 6, 7, 8], "y": [0, 1, 0, 1, 0, 1, 0, 1, 0]}}})"),
+             withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 2], "y": [0, 1, 2]}}})"),
+             withFixture(R"({"polygon": {"vertices": {"x": [0, 0.001, 0], "y": [0, 0, 0.001]}}})"),
+             withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 0], "y": [0, 0]}}})"),
+             withFixture(R"({"chain": {"vertices": {"x": [0], "y": [0]}}})"),
+             withFixture(R"({"chain": {"vertices": {"x": [0, 1, 1], "y": [0, 0, 0]}}})"),
+             withFixture(R"({"edge": {"vertex1": 0, "vertex2": 0}})"),
+             withFixture(R"({"density": 1, "circle": {"center": {"x": 1000, "y": 0}, "radius": 0.001}})"),
+             withFixture(R"({"density": -1, "circle": {"radius": 1}})"),
+             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 0})"),
+             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 3})"),
+             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": -1})"),
+             withJoint(R"({"type": "pulley", "bodyA": 0, "bodyB": 1})"),
+             withJoint(R"({"type": "prismatic", "bodyA": 0, "bodyB": 1, "localAxisA": 0})"),
+             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 1, "lowerLimit": 1, "upperLimit": 0})"),
+             withJoint(hinge +
+                       R"(, {"type": "distance", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1})"),
+             withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 3})"),
+             withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 0})"),
+             withJoint(hinge +
+                       R"(, {"type": "revolute", "bodyA": 1, "bodyB": 0}, {"type": "gear", "joint1": 0, "joint2": 1})"),
+             withJoint(hinge +
+                       R"(, {"type": "revolute", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1},
+                                     {"type": "gear", "joint1": 2, "joint2": 0})"),
+             "{" + body + R"(, "image": [{"file": "bubble_washer.png", "body": 3}]})",
+             "{" + body + R"(, "image": [{"file": "bubble_washer.png", "colorTint": [1, 2]}]})",
          }) {
-        complaints = 0;
+        lines.clear();
         files::write(node_->getFilename(), text);
         EXPECT_FALSE(node_->loadWorld({0, 0}, 1)) << text;
-        EXPECT_EQ(complaints, 1) << text;
+        ASSERT_EQ(lines.size(), 1u) << text;
+        EXPECT_NE(lines[0].find(node_->getFilename() + ": "), std::string::npos) << lines[0];
     }
     log::setSink({});
 

@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
 #include "game/laundry/LaundryPageTest.h"
 #include "game/laundry/WashPage.h"
 
@@ -143,6 +146,27 @@ TEST_F(WashPageTest, TheWashMayEndBehindTheCurtainWithoutItsHint) {
     play("tap home.png \n wait 3");
     EXPECT_EQ(leaving->getCurrentState(), State::ReadyToDrain);
     EXPECT_EQ(manager().getVestiti(GameManager::Dirty).size(), 1u);
+}
+
+// A garment dropped into a drum whose scene was damaged, or a scene without the pulley, once brought the game down.
+TEST_F(WashPageTest, ADrumThatCannotLoadLeavesAPageThatStillAnswers) {
+    player();
+    files::setAssetOverlay(files::writableDirectory());
+    const std::string packaged = files::read("lavatrice.json").value();
+    const std::string withoutPulley = std::regex_replace(packaged, std::regex("\"puleggia\""), "\"altro\"");
+    for (const auto& [text, exit] :
+         {std::pair{packaged.substr(0, 500), "back"}, std::pair{withoutPulley, "tap home.png"}}) {
+        files::write(files::writableDirectory() + "lavatrice.json", text);
+        open({1101, 501});
+        play("expect no-picture cestello_washpage.png");
+        for (int left = inBasket(); left > 0; --left) play("drag cestaBase_WashPage.png lavatrice_washpage.png 0.2");
+        EXPECT_EQ(inBasket(), 0);
+        pour(1);
+        play("tap btn_acqua* \n wait 3 \n tap btn_centrifuga_o* \n tap btn_centrifuga_o* \n wait 3 \n tap btn_acqua*");
+        EXPECT_EQ(page()->getCurrentState(), State::Washing) << "the drum never turns, so the wash waits";
+        play(format("%s \n await page MainPage", exit));
+    }
+    files::setAssetOverlay("");
 }
 
 }  // namespace

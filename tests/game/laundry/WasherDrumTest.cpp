@@ -1,5 +1,10 @@
 #include <box2d/box2d.h>
 
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "game/laundry/WasherRUBENode.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +47,7 @@ TEST_F(WasherDrumTest, FillsOnceAndDrainsOnlyWhatCameAfterTheFill) {
     EXPECT_FALSE(drum_->getIsBusy());
     EXPECT_EQ(looseBodies(), 61);
     EXPECT_EQ(contents().back()->getColor(), RED);
+    EXPECT_EQ(contents().back()->getOpacity(), 128) << "the bubbles are half transparent";
 
     drum_->emptiesWasher();
     wait(3.9f);
@@ -114,6 +120,92 @@ TEST_F(WasherDrumTest, NothingEscapesHoweverItIsFlung) {
         player().up();
         for (const Node* other : things) ASSERT_LT(glm::length(other->getPosition()), 3.6f) << "fling " << fling;
     }
+}
+
+using WasherSceneTest = EngineTest;
+
+/// The packaged scene with one thing taken away.
+std::string damaged(const std::function<void(Json::Value&)>& damage) {
+    std::string errors;
+    Json::Value scene = json::parse(files::read("lavatrice.json").value(), errors).value();
+    damage(scene);
+    return json::write(scene);
+}
+
+void rename(Json::Value& list, const char* name) {
+    for (Json::Value& entry : list) {
+        if (entry["name"] == name) entry["name"] = "altro";
+    }
+}
+
+TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
+    files::setAssetOverlay(files::writableDirectory());
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    for (const std::string& text : {
+             std::string(R"({"body": [)"),
+             damaged([](Json::Value& scene) { rename(scene["body"], "puleggia"); }),
+             damaged([](Json::Value& scene) { rename(scene["joint"], "puleggia"); }),
+             damaged([](Json::Value& scene) { scene["joint"][1]["type"] = "weld"; }),
+             damaged([](Json::Value& scene) { rename(scene["image"], "cestello"); }),
+             damaged([](Json::Value& scene) { scene["image"][0]["file"] = "nessuno.png"; }),
+             damaged([](Json::Value& scene) { scene["body"][1]["fixture"][1]["polygon"]["vertices"]["x"].resize(2); }),
+         }) {
+        lines.clear();
+        files::write(files::writableDirectory() + "lavatrice.json", text);
+        const RefPtr<WasherRUBENode> drum = WasherRUBENode::create();
+        scene()->addChild(drum);
+        EXPECT_FALSE(drum->loadWorld(AXIS, 50));
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.find("lavatrice.json: ") != line.npos; }),
+                  1)
+            << text;
+
+        EXPECT_EQ(drum->getWorld(), nullptr);
+        EXPECT_EQ(drum->getCestelloSprite(), nullptr);
+        drum->runWasher();
+        EXPECT_EQ(drum->addDress(50, BALL), 0);
+        drum->fillWasher(RED);
+        EXPECT_TRUE(drum->getIsBusy());
+        player().down(AXIS);
+        player().move(AXIS + Vec2(50, 50), 0.2f);
+        player().up();
+        wait(2.5f);
+        drum->emptiesWasher();
+        drum->removeDress(0);
+        drum->stopWasher();
+        wait(4.1f);
+        EXPECT_FALSE(drum->getIsBusy());
+        EXPECT_TRUE(drum->getChildren().empty());
+        drum->removeFromParent();
+    }
+    log::setSink({});
+    files::setAssetOverlay("");
+}
+
+TEST_F(WasherSceneTest, GarmentsAndBubblesDrawOverTheDrumAndUnderWhatIsInFront) {
+    files::setAssetOverlay(files::writableDirectory());
+    files::write(files::writableDirectory() + "lavatrice.json", damaged([](Json::Value& scene) {
+                     Json::Value glass = scene["image"][0];
+                     glass["name"] = "vetro";
+                     glass["renderOrder"] = 3;
+                     scene["image"][0]["renderOrder"] = 2;
+                     scene["image"].append(glass);
+                 }));
+    const RefPtr<WasherRUBENode> drum = WasherRUBENode::create();
+    scene()->addChild(drum);
+    ASSERT_TRUE(drum->loadWorld(AXIS, 50));
+    drum->addDress(50, BALL);
+    drum->fillWasher(RED);
+    wait(0.1f);
+
+    std::vector<std::string> drawn;
+    for (const Player::Sight& sight : Player::pictures()) drawn.push_back(sight.name);
+    const std::vector<std::string> expected = {"cestello_washpage.png", BALL,
+                                               "bubble_washer.png",     "bubble_washer.png",
+                                               "bubble_washer.png",     "cestello_washpage.png"};
+    EXPECT_EQ(drawn, expected) << "from back to front";
+    files::setAssetOverlay("");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "engine/physics/PhysicsSceneNode.h"
+#include "engine/physics/b2dRUBENode.h"
 
 #include <box2d/box2d.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Dispatcher.h"
 
 namespace engine {
@@ -39,14 +40,15 @@ Sprite* makeSprite(const PhysicsImage& image) {
     if (!sprite) return nullptr;
     const float scale = image.scale / sprite->getContentSize().height;
     sprite->setScale(scale * image.aspectScale, scale);
-    sprite->setOpacity(Color4F::toByte(image.opacity));
+    sprite->setColor(image.colorTint.rgb());
+    sprite->setOpacity(Color4F::toByte(image.opacity * image.colorTint.a / 255));
     sprite->setFlippedX(image.flip);
     return sprite;
 }
 
 }  // namespace
 
-bool PhysicsSceneNode::init() {
+bool b2dRUBENode::init() {
     auto* listener = make<AllTouchListener>();
     listener->onBegan = [this](const Touch& touch) { grab(touch); };
     listener->onMoved = [this](const Touch& touch) { drag(touch); };
@@ -56,7 +58,7 @@ bool PhysicsSceneNode::init() {
     return true;
 }
 
-bool PhysicsSceneNode::loadWorld(Vec2 offset, float scale) {
+bool b2dRUBENode::loadWorld(Vec2 offset, float scale) {
     clearWorld();
     setPosition(offset);
     setScale(scale);
@@ -66,33 +68,40 @@ bool PhysicsSceneNode::loadWorld(Vec2 offset, float scale) {
     const b2BodyDef ground;
     ground_ = scene_->world().CreateBody(&ground);
     for (const PhysicsImage& image : scene_->images()) addImage(makeSprite(image), image);
-    afterLoadProcessing(*scene_);
-    return true;
+    if (afterLoadProcessing(*scene_)) return true;
+    clearWorld();
+    return false;
 }
 
-void PhysicsSceneNode::clearWorld() {
+bool b2dRUBENode::refuseScene(const std::string& fault) const {
+    log::error("physics", getFilename() + ": " + fault);
+    return false;
+}
+
+void b2dRUBENode::clearWorld() {
     for (const ImageRecord& record : images_) record.sprite->removeFromParent();
     images_.clear();
     grips_.clear();
+    ground_ = nullptr;
     scene_.reset();
 }
 
-Sprite* PhysicsSceneNode::getSpriteByImageName(const std::string& name) const {
+Sprite* b2dRUBENode::getSpriteByImageName(const std::string& name) const {
     for (const ImageRecord& record : images_) {
         if (record.image.name == name) return record.sprite;
     }
     return nullptr;
 }
 
-void PhysicsSceneNode::addImage(Sprite* sprite, const PhysicsImage& image) {
+void b2dRUBENode::addImage(Sprite* sprite, const PhysicsImage& image) {
     if (!sprite) return;
-    addChild(sprite);
+    addChild(sprite, image.renderOrder);
     images_.push_back({sprite, image});
     images_.back().follow();
 }
 
-void PhysicsSceneNode::removeBodyFromWorld(b2Body* body) {
-    if (!body) return;
+void b2dRUBENode::removeBodyFromWorld(b2Body* body) {
+    if (!body || !scene_) return;
     std::erase_if(grips_, [body](const auto& grip) { return grip.second->GetBodyB() == body; });
     for (const ImageRecord& record : images_) {
         if (record.image.body == body) record.sprite->removeFromParent();
@@ -101,19 +110,19 @@ void PhysicsSceneNode::removeBodyFromWorld(b2Body* body) {
     scene_->destroyBody(body);
 }
 
-void PhysicsSceneNode::update(float) {
+void b2dRUBENode::update(float) {
     if (!scene_) return;
     scene_->world().Step(STEP_SECONDS, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (const ImageRecord& record : images_) record.follow();
 }
 
-void PhysicsSceneNode::ImageRecord::follow() const {
+void b2dRUBENode::ImageRecord::follow() const {
     const b2Vec2 centre = image.body ? image.body->GetWorldPoint(toPhysics(image.centre)) : toPhysics(image.centre);
     sprite->setPosition(centre.x, centre.y);
     sprite->setRotation(-glm::degrees((image.body ? image.body->GetAngle() : 0) + image.angle));
 }
 
-void PhysicsSceneNode::grab(const Touch& touch) {
+void b2dRUBENode::grab(const Touch& touch) {
     letGo(touch);
     if (!scene_) return;
     b2MouseJointDef grip;
@@ -127,12 +136,12 @@ void PhysicsSceneNode::grab(const Touch& touch) {
     grips_[touch.id] = static_cast<b2MouseJoint*>(scene_->world().CreateJoint(&grip));
 }
 
-void PhysicsSceneNode::drag(const Touch& touch) {
+void b2dRUBENode::drag(const Touch& touch) {
     const auto grip = grips_.find(touch.id);
     if (grip != grips_.end()) grip->second->SetTarget(toPhysics(convertToNodeSpace(touch.location)));
 }
 
-void PhysicsSceneNode::letGo(const Touch& touch) {
+void b2dRUBENode::letGo(const Touch& touch) {
     if (const auto grip = grips_.extract(touch.id)) scene_->world().DestroyJoint(grip.mapped());
 }
 

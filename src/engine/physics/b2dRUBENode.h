@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Sprite.h"
 
@@ -7,14 +9,15 @@ class b2MouseJoint;
 
 namespace engine {
 
-/// Runs a physics scene and keeps a sprite on each of its pictures. One world unit is one unit of the node's own
-/// space. A finger drags the dynamic body that it lands on.
-class PhysicsSceneNode : public Node {
+/// Runs a scene of the physics editor and keeps a sprite on each of its pictures. One world unit is one unit of the
+/// node's own space. A finger drags the dynamic body that it lands on.
+class b2dRUBENode : public Node {
 public:
     virtual bool init();
 
     /// Places the world's origin at `offset` in the parent, and builds the scene of `getFilename` in place of any
-    /// earlier one. False, leaving no world, when the file cannot be used.
+    /// earlier one. False, leaving no world and no sprite, when the file cannot be used or `afterLoadProcessing`
+    /// refuses it; one line in the log then names the file and the fault.
     bool loadWorld(Vec2 offset, float scale);
     virtual std::string getFilename() const = 0;
 
@@ -23,7 +26,8 @@ public:
     /// The first of that name, or null.
     Sprite* getSpriteByImageName(const std::string& name) const;
 
-    /// Adds a sprite, looking as the caller made it, that follows the image's body and goes with it.
+    /// Adds a sprite, looking as the caller made it, that follows the image's body and goes with it, drawn by the
+    /// image's render order.
     void addImage(Sprite* sprite, const PhysicsImage& image);
     /// Destroys the body and removes its sprites. A finger that was dragging it lets go.
     void removeBodyFromWorld(b2Body* body);
@@ -31,7 +35,10 @@ public:
     void update(float seconds) override;
 
 protected:
-    virtual void afterLoadProcessing(PhysicsScene& /*scene*/) {}
+    /// Called once the whole scene stands, its sprites included. A subclass that finds the scene unfit for it
+    /// answers `refuseScene(fault)`.
+    virtual bool afterLoadProcessing(PhysicsScene& /*scene*/) { return true; }
+    bool refuseScene(const std::string& fault) const;
 
 private:
     struct ImageRecord {

@@ -1,0 +1,149 @@
+#include "engine/physics/SceneJoints.h"
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/physics/SceneValues.h"
+
+namespace engine::scene_joints {
+namespace {
+
+using namespace scene_values;
+
+template <class Definition>
+Definition common(const Json::Value& description, b2Body* a, b2Body* b) {
+    Definition joint;
+    joint.bodyA = a;
+    joint.bodyB = b;
+    joint.collideConnected = flag(description, "collideConnected");
+    return joint;
+}
+
+template <class Definition>
+Definition anchored(const Json::Value& description, b2Body* a, b2Body* b) {
+    Definition joint = common<Definition>(description, a, b);
+    joint.localAnchorA = vector(description, "anchorA");
+    joint.localAnchorB = vector(description, "anchorB");
+    return joint;
+}
+
+b2Vec2 axis(const Json::Value& description) {
+    const b2Vec2 along = vector(description, "localAxisA");
+    require(along.LengthSquared() > b2_epsilon, "a joint's axis has no direction");
+    return along;
+}
+
+/// A joint's two limits, and whether it keeps to them.
+template <class Definition>
+std::pair<float, float> limits(Definition& joint, const Json::Value& description, const char* lower,
+                               const char* upper) {
+    joint.enableLimit = flag(description, "enableLimit");
+    const std::pair range{number(description, lower), number(description, upper)};
+    require(range.first <= range.second, "a joint's lower limit lies above its upper one");
+    return range;
+}
+
+/// Whether its motor runs, how fast, and how strong, a torque or a force by the joint's kind.
+template <class Definition>
+void motor(Definition& joint, const Json::Value& description, float Definition::*strength, const char* key) {
+    joint.enableMotor = flag(description, "enableMotor");
+    joint.motorSpeed = number(description, "motorSpeed");
+    joint.*strength = number(description, key);
+}
+
+b2Joint* revolute(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2RevoluteJointDef>(description, a, b);
+    joint.referenceAngle = number(description, "refAngle");
+    std::tie(joint.lowerAngle, joint.upperAngle) = limits(joint, description, "lowerLimit", "upperLimit");
+    motor(joint, description, &b2RevoluteJointDef::maxMotorTorque, "maxMotorTorque");
+    return world.CreateJoint(&joint);
+}
+
+b2Joint* prismatic(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2PrismaticJointDef>(description, a, b);
+    joint.localAxisA = axis(description);
+    joint.localAxisA.Normalize();
+    joint.referenceAngle = number(description, "refAngle");
+    std::tie(joint.lowerTranslation, joint.upperTranslation) =
+        limits(joint, description, "lowerTranslation", "upperTranslation");
+    motor(joint, description, &b2PrismaticJointDef::maxMotorForce, "maxMotorForce");
+    return world.CreateJoint(&joint);
+}
+
+/// A rod: rigid without a frequency, a spring with one.
+b2Joint* distance(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2DistanceJointDef>(description, a, b);
+    joint.length = number(description, "length");
+    const float frequency = number(description, "frequency");
+    if (frequency > 0) {
+        b2LinearStiffness(joint.stiffness, joint.damping, frequency, number(description, "dampingRatio"), a, b);
+    } else {
+        joint.minLength = joint.maxLength = joint.length;
+    }
+    return world.CreateJoint(&joint);
+}
+
+/// Box2D 2.4 has no rope: a distance joint that is slack up to its length.
+b2Joint* rope(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2DistanceJointDef>(description, a, b);
+    joint.maxLength = joint.length = number(description, "maxLength");
+    joint.minLength = 0;
+    return world.CreateJoint(&joint);
+}
+
+b2Joint* wheel(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2WheelJointDef>(description, a, b);
+    joint.localAxisA = axis(description);
+    joint.localAxisA.Normalize();
+    motor(joint, description, &b2WheelJointDef::maxMotorTorque, "maxMotorTorque");
+    b2LinearStiffness(joint.stiffness, joint.damping, number(description, "springFrequency"),
+                      number(description, "springDampingRatio"), a, b);
+    return world.CreateJoint(&joint);
+}
+
+b2Joint* weld(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2WeldJointDef>(description, a, b);
+    joint.referenceAngle = number(description, "refAngle");
+    b2AngularStiffness(joint.stiffness, joint.damping, number(description, "frequency"),
+                       number(description, "dampingRatio"), a, b);
+    return world.CreateJoint(&joint);
+}
+
+b2Joint* friction(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = anchored<b2FrictionJointDef>(description, a, b);
+    joint.maxForce = number(description, "maxForce");
+    joint.maxTorque = number(description, "maxTorque");
+    require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a friction joint's force is negative");
+    return world.CreateJoint(&joint);
+}
+
+b2Joint* motorJoint(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    auto joint = common<b2MotorJointDef>(description, a, b);
+    joint.linearOffset = vector(description, "linearOffset");
+    joint.angularOffset = number(description, "refAngle");
+    joint.maxForce = number(description, "maxForce");
+    joint.maxTorque = number(description, "maxTorque");
+    joint.correctionFactor = number(description, "correctionFactor");
+    require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a motor joint's force is negative");
+    require(joint.correctionFactor >= 0 && joint.correctionFactor <= 1, "a motor joint's correction is not 0 to 1");
+    return world.CreateJoint(&joint);
+}
+
+}  // namespace
+
+b2Joint* make(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
+    using Maker = b2Joint* (*)(b2World&, const Json::Value&, b2Body*, b2Body*);
+    static constexpr std::pair<const char*, Maker> KINDS[] = {
+        {"revolute", revolute}, {"prismatic", prismatic}, {"distance", distance}, {"rope", rope},
+        {"wheel", wheel},       {"weld", weld},           {"friction", friction}, {"motor", motorJoint}};
+    const std::string kind = text(description, "type");
+    for (const auto& [name, maker] : KINDS) {
+        if (kind == name) return maker(world, description, a, b);
+    }
+    throw SceneFault("a joint of unknown type \"" + kind + "\"");
+}
+
+}  // namespace engine::scene_joints

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+#include <json/value.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// The value encodings of the physics editor's scene export. Each reader takes a member of an object and throws a
+/// `SceneFault` for a value that is present but unusable; a member that is missing (or null) gives the fallback.
+namespace engine::scene_values {
+
+/// What is wrong with a scene, in a few words that a log line can carry.
+struct SceneFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool condition, const std::string& fault);
+
+/// Runs `read`, and puts `where` in front of the fault that it throws, so that a fault says where it lies.
+template <class Read>
+auto within(const std::string& where, Read read) {
+    try {
+        return read();
+    } catch (const SceneFault& fault) {
+        throw SceneFault(where + ", " + fault.what());
+    }
+}
+
+/// Larger magnitudes are refused: a mass is a density times an area, and an inertia that mass times an area again, and
+/// Box2D's single floats would overflow in such products.
+inline constexpr float LARGEST_NUMBER = 1e6f;
+
+/// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite.
+float number(const Json::Value& object, const char* key, float missing = 0);
+/// {"x": X, "y": Y}, or the bare 0.
+b2Vec2 vector(const Json::Value& object, const char* key);
+/// {"x": [...], "y": [...]}, the two arrays of one length.
+std::vector<b2Vec2> vertices(const Json::Value& object, const char* key);
+/// A whole number that fits an int.
+int integer(const Json::Value& object, const char* key, int missing = 0);
+/// A whole number from -1 (none) to `count` - 1; `what` names the list, for the fault.
+int reference(const Json::Value& object, const char* key, size_t count, const char* what);
+bool flag(const Json::Value& object, const char* key, bool missing = false);
+std::string text(const Json::Value& object, const char* key);
+/// An array of objects; empty when missing.
+const Json::Value& list(const Json::Value& object, const char* key);
+
+}  // namespace engine::scene_values
