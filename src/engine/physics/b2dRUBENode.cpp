@@ -84,6 +84,7 @@ void b2dRUBENode::clearWorld() {
     grips_.clear();
     ground_ = nullptr;
     scene_.reset();
+    worldCleared();
 }
 
 Sprite* b2dRUBENode::getSpriteByImageName(const std::string& name) const {

@@ -39,6 +39,9 @@ protected:
     /// answers `refuseScene(fault)`.
     virtual bool afterLoadProcessing(PhysicsScene& /*scene*/) { return true; }
     bool refuseScene(const std::string& fault) const;
+    /// Called when the world and its sprites have gone, before another scene loads or after one is refused, so that
+    /// a subclass lets go of what it held in them.
+    virtual void worldCleared() {}
 
 private:
     struct ImageRecord {

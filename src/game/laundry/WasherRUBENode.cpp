@@ -64,6 +64,14 @@ bool WasherRUBENode::afterLoadProcessing(PhysicsScene& scene) {
     return true;
 }
 
+void WasherRUBENode::worldCleared() {
+    cestelloSprite_ = nullptr;
+    motorJoint_ = nullptr;
+    bodies_.clear();
+    nextBubbleToRemove_ = 0;
+    dresses_.clear();
+}
+
 void WasherRUBENode::runWasher() {
     if (motorJoint_) motorJoint_->EnableMotor(true);
 }

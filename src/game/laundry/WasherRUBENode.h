@@ -40,6 +40,7 @@ public:
 protected:
     /// Refuses a scene without the body and the revolute joint "puleggia" (the pulley) or the image "cestello".
     bool afterLoadProcessing(PhysicsScene& scene) override;
+    void worldCleared() override;
 
 private:
     void addBubble();

@@ -151,10 +151,18 @@ TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
              damaged([](Json::Value& scene) { scene["image"][0]["file"] = "nessuno.png"; }),
              damaged([](Json::Value& scene) { scene["body"][1]["fixture"][1]["polygon"]["vertices"]["x"].resize(2); }),
          }) {
-        lines.clear();
-        files::write(files::writableDirectory() + "lavatrice.json", text);
+        // A drum that ran, with things in it, and is then given the damaged scene.
+        const std::string overlaid = files::writableDirectory() + "lavatrice.json";
+        files::remove(overlaid);
         const RefPtr<WasherRUBENode> drum = WasherRUBENode::create();
         scene()->addChild(drum);
+        ASSERT_TRUE(drum->loadWorld(AXIS, 50));
+        EXPECT_EQ(drum->addDress(50, BALL), 0);
+        drum->fillWasher(RED);
+        wait(0.5f);
+
+        lines.clear();
+        files::write(overlaid, text);
         EXPECT_FALSE(drum->loadWorld(AXIS, 50));
         EXPECT_EQ(std::ranges::count_if(
                       lines, [](const std::string& line) { return line.find("lavatrice.json: ") != line.npos; }),
@@ -164,7 +172,7 @@ TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
         EXPECT_EQ(drum->getWorld(), nullptr);
         EXPECT_EQ(drum->getCestelloSprite(), nullptr);
         drum->runWasher();
-        EXPECT_EQ(drum->addDress(50, BALL), 0);
+        EXPECT_EQ(drum->addDress(50, BALL), 1);
         drum->fillWasher(RED);
         EXPECT_TRUE(drum->getIsBusy());
         player().down(AXIS);
@@ -173,6 +181,7 @@ TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
         wait(2.5f);
         drum->emptiesWasher();
         drum->removeDress(0);
+        drum->removeDress(1);
         drum->stopWasher();
         wait(4.1f);
         EXPECT_FALSE(drum->getIsBusy());
