@@ -62,18 +62,18 @@ void SinkTeeth::open() {
 }
 
 void SinkTeeth::close() {
-    dentiPuliti_.close();
-    dentiSporchi_.close();
+    dentiPuliti_.close([this] { endAnimDentiPuliti(); });
+    dentiSporchi_.close([this] { endAnimDentiSporchi(); });
 }
 
 void SinkTeeth::Layer::open() {
     if (piece && !std::exchange(isOpen, true)) piece->runAction(animate(opening));
 }
 
-void SinkTeeth::Layer::close() {
+void SinkTeeth::Layer::close(std::function<void()> ended) {
     if (!isOpen || piece->hasAction(closingTag)) return;
     piece->stopAllActions();  // An opening still under way would end after the closing.
-    piece->runAction(sequence(animate(closing), call([this] { endAnim(); })), closingTag);
+    piece->runAction(sequence(animate(closing), call(std::move(ended))), closingTag);
 }
 
 bool SinkTeeth::brush(Vec2 head) {

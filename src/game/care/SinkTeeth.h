@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/actions/Animation.h"
 #include "game/child/CharacterNode.h"
 #include "game/common/RubbingSound.h"
@@ -29,10 +31,13 @@ private:
         bool isOpen = false;
 
         void open();
-        void close();
-        /// The closing has ended.
-        void endAnim() { isOpen = false; }
+        /// `ended` runs when the closing has.
+        void close(std::function<void()> ended);
     };
+
+    /// The mouth's and the dirty teeth's closings have ended.
+    void endAnimDentiPuliti() { dentiPuliti_.isOpen = false; }
+    void endAnimDentiSporchi() { dentiSporchi_.isOpen = false; }
 
     void addDirt(CharacterNode* child);
     void loadAnimations(bool isFemale);
