@@ -114,7 +114,6 @@ void IronPage::vaporeTemporizzato() {
 void IronPage::setup() {
     isBusy_ = true;
     basket_->runAction(sequence(easeElasticInOut(moveTo(1.5f, basketRest_), 0.8f), call(this, &IronPage::endAnim)));
-    crumpleOffsets_ = Creases::drawOffsets(0.02f * getScreenSize().height);
     stropicciaVestito(topOfBasket());
 }
 
@@ -180,6 +179,7 @@ void IronPage::merge(Preparation& garment) {
 }
 
 void IronPage::applyGrid(Preparation& garment) {
+    if (!std::exchange(offsetsDrawn_, true)) crumpleOffsets_ = Creases::drawOffsets(0.02f * getScreenSize().height);
     const Size size = garment.stropicciato->getContentSize();
     garment.grid.emplace(Rect(boardCentre_ - size.toVec2() / 2.0f, size), crumpleOffsets_);
 }

@@ -103,6 +103,7 @@ private:
     SteamIron iron_;
     Preparation prepared_, next_;
     Creases::Offsets crumpleOffsets_{};
+    bool offsetsDrawn_ = false;  // Drawn with the first garment, so that every garment crumples the same way.
 
     RefPtr<CharacterNode> child_;
     RefPtr<CestaObject> basket_;
