@@ -248,4 +248,26 @@ TEST_F(PlusStorePanelTest, TheDetailPageAsksTheGateAndHandsItsAnswerBack) {
     EXPECT_TRUE(Player::findText("PLAY"));
 }
 
+class DetailPageSizeTest : public PlusStorePanelTest, public testing::WithParamInterface<Size> {
+protected:
+    DetailPageSizeTest() : PlusStorePanelTest(GetParam()) {}
+};
+
+// The button is meant to sit on the box's lower edge and so touch it; what matters is that it hides none of the text.
+TEST_P(DetailPageSizeTest, TheDownloadButtonStandsOnTheDescriptionsEdge) {
+    downloadCatalogue();
+    store().setBool("PELLWICK_PLUS_DETAIL_STORE_ENABLED", true);
+    open();
+    tapItem(1, 0);
+    const Rect button = Player::findPicture("StorePlus_btn_download.png").value().box;
+    const Rect backing = Player::findPicture("StorePlus_back_detail.png").value().box;
+    const Rect text = Player::findText("a0_descr").value().box;
+    EXPECT_NEAR(button.maxY() - backing.minY(), 0.1f * button.size.height, 0.5f);
+    EXPECT_NEAR(button.midX(), GetParam().width / 2, 0.5f);
+    EXPECT_GT(text.minY(), button.maxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, DetailPageSizeTest,
+                         testing::Values(Size{768, 1024}, Size{640, 960}, Size{720, 1280}, Size{720, 1560}));
+
 }  // namespace
