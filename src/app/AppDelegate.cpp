@@ -18,10 +18,10 @@ void noteVersion(int now) {
     const std::string version = KORVO_Bridge::sharedBridge()->getAppVersion();
     if (version == store().getString("LAST_VERSION_INSTALLED", "0.0")) return;
     store().setString("LAST_VERSION_INSTALLED", version);
-    store().setInt(popups::LAST_TIME, 0);
-    store().setInt(popups::NEXT_ID, 0);
-    store().setInt(popups::NEXT_VOTE_TIME, now + popups::DAY);
-    store().setInt(popups::NEXT_PROMO_TIME, now + 3 * popups::DAY);
+    store().setInt(stored::LAST_POPUP_TIME, 0);
+    store().setInt(stored::NEXT_POPUP_ID, 0);
+    store().setInt(stored::NEXT_VOTE_TIME, now + popups::DAY);
+    store().setInt(stored::NEXT_PROMO_TIME, now + 3 * popups::DAY);
     popups::restartCountdowns();
     store().setBool(popups::VOTED, false);
     store().flush();
@@ -30,7 +30,7 @@ void noteVersion(int now) {
 void finishFirstRun(int now) {
     store().setBool("UDEF_FIRSTRUN", false);
     store().setBool("FACEBOOK_OK", false);
-    store().setInt("INSTALL_DATE", now);
+    store().setInt(stored::INSTALL_DATE, now);
     KORVO_UserDefault* secrets = KORVO_UserDefault::sharedUserDefault();
     if (secrets->getEncryptedStringForKey(analytics::CAMPAIGN_ID) == "-1") {
         secrets->setEncryptedStringForKey(analytics::CAMPAIGN_ID, "");
@@ -39,8 +39,8 @@ void finishFirstRun(int now) {
 }
 
 void ensureInstallDate(int now) {
-    if (store().getInt("INSTALL_DATE") != 0) return;
-    store().setInt("INSTALL_DATE", now);
+    if (store().getInt(stored::INSTALL_DATE) != 0) return;
+    store().setInt(stored::INSTALL_DATE, now);
     store().flush();
 }
 
@@ -83,12 +83,12 @@ void AppDelegate::onEnterBackground() {
 
 void AppDelegate::onEnterForeground() {
     const int now = clock::minutes();
-    if (store().getInt("TIME_REMOTE_CONFIG", now) <= now - popups::DAY) loadRemoteContent();
+    if (store().getInt(stored::REMOTE_CONFIG_TIME, now) <= now - popups::DAY) loadRemoteContent();
     KORVO_Bridge::sharedBridge()->trackInstalledApps();
 
     stage().startLoop();
     audio().resumeAll();
-    store().setInt(popups::ACTIONS_LEFT_AFTER_RETURN, popups::ACTIONS_AFTER_RETURN);
+    store().setInt(stored::ACTIONS_LEFT_AFTER_RETURN, popups::ACTIONS_AFTER_RETURN);
     store().flush();
     notifications().post(NOTIFY_EnterForeground);
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "app/Startup.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
@@ -41,6 +43,7 @@ public:
         std::fclose(filler);
     }
     void makeReadOnly() const { mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"); }
+    void free() const { std::filesystem::remove(path() + "/filler"); }
 
     /// Every file's content by name.
     std::map<std::string, std::string> files() const {
@@ -109,6 +112,36 @@ TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
         manager().setCurrentModelCharacter(nullptr);
         EXPECT_TRUE(manager().loadCharacterNode()->getIsFemale());
     }
+}
+
+TEST_F(FullDiskTest, AChildThatCannotBeSavedStaysAsChangedAndTheNextSaveThatCanWritesIt) {
+    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
+    store().setInt("TUTORIAL_STATE", 11);
+    play("page 2\nwait 3\ntap home.png\nawait page MainPage");
+    const std::string boy = disk().files().at("collection.xml");
+    ASSERT_THAT(boy, testing::HasSubstr("isFemale=\"false\" etnia=\"1\""));
+    int failuresLogged = 0;
+    log::setSink([&](const std::string& line) { failuresLogged += line.find("collection.xml") != line.npos; });
+
+    disk().fill();
+    play("page 2\nwait 3\ntap sex_F_on.png\ntap etnia_3_on.png\nexpect picture corpo_F_E3.png\ntap home.png");
+    play("await page MainPage\nexpect picture corpo_F_E3.png\npage 1\nawait input\nexpect picture corpo_F_E3.png");
+    play("tap home.png\nawait page MainPage\nexpect picture corpo_F_E3.png");
+    play("page 4\nawait input\nexpect picture corpo_F_E3.png\nwait 5\ntap home.png\nawait page MainPage");
+    EXPECT_EQ(disk().files().at("collection.xml"), boy);
+    EXPECT_EQ(failuresLogged, 1);
+
+    disk().free();
+    play("page 1\nawait input\ntap home.png\nawait page MainPage");
+    EXPECT_THAT(disk().files().at("collection.xml"), testing::HasSubstr("isFemale=\"true\" etnia=\"3\""));
+    manager().setCurrentModelCharacter(nullptr);
+    EXPECT_TRUE(manager().loadCharacterNode()->getIsFemale());
+    EXPECT_EQ(failuresLogged, 1);
+    // Once a save has worked, the next failure is told again.
+    disk().fill();
+    play("page 1\nawait input\ntap home.png\nawait page MainPage");
+    log::setSink({});
+    EXPECT_EQ(failuresLogged, 2);
 }
 
 // A read-only folder at the start is most likely the wrong one, so the game says so rather than play on without saving.

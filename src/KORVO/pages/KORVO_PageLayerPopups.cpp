@@ -18,7 +18,7 @@ bool isDue(const KORVO_Banner& banner) {
     const bool spent =
         store().getBool("BANNER_CLICKED") || (store().getBool("BANNER_SHOWED") && banner.getRepeatTime() == 0);
     return !spent && !store().getBool("BANNER_DISABLED", true) &&
-           clock::minutes() >= store().getInt(popups::NEXT_PROMO_TIME);
+           clock::minutes() >= store().getInt(stored::NEXT_PROMO_TIME);
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ void KORVO_PageLayer::voteAppOnStore(Ref*) {
 void KORVO_PageLayer::closePopupVote(Ref*) {
     using namespace popups;
     const int now = clock::minutes();
-    store().setInt(LAST_TIME, now);
+    store().setInt(stored::LAST_POPUP_TIME, now);
     restartCountdowns();
-    store().setInt(NEXT_VOTE_TIME, now + (store().getBool(VOTED) ? PAUSE_AFTER_VOTING : PAUSE_AFTER_DECLINING));
+    store().setInt(stored::NEXT_VOTE_TIME, now + (store().getBool(VOTED) ? PAUSE_AFTER_VOTING : PAUSE_AFTER_DECLINING));
     store().flush();
 }
 

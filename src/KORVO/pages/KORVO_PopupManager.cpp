@@ -6,6 +6,7 @@
 #include "KORVO/services/PopupSchedule.h"
 
 using namespace popups;
+using namespace stored;
 
 namespace {
 
@@ -19,12 +20,12 @@ KORVO_PageLayer* runningPage() {
 }
 
 bool isDue(int now) {
-    return store().getInt(ACTIONS_LEFT_IN_ALL) <= 0 && store().getInt(ACTIONS_LEFT_AFTER_RETURN) <= 0 &&
-           now - DAY > store().getInt(LAST_TIME);
+    return store().getInt(ACTIONS_LEFT_IN_ALL, 0) <= 0 && store().getInt(ACTIONS_LEFT_AFTER_RETURN, 0) <= 0 &&
+           now - DAY > store().getInt(LAST_POPUP_TIME);
 }
 
 void notePromoShown(int now) {
-    store().setInt(LAST_TIME, now);
+    store().setInt(LAST_POPUP_TIME, now);
     restartCountdowns();
     store().setInt(NEXT_PROMO_TIME, now + 60 * KORVO_AdvManager::sharedInstance()->getCurrentBanner()->getRepeatTime());
 }
@@ -47,8 +48,8 @@ KORVO_PopupManager* KORVO_PopupManager::sharedInstance() {
 
 void KORVO_PopupManager::actionEvent() {
     actionPending_ = true;
-    store().setInt(ACTIONS_LEFT_AFTER_RETURN, store().getInt(ACTIONS_LEFT_AFTER_RETURN, ACTIONS_AFTER_RETURN) - 1);
-    store().setInt(ACTIONS_LEFT_IN_ALL, store().getInt(ACTIONS_LEFT_IN_ALL, ACTIONS_IN_ALL) - 1);
+    store().setInt(ACTIONS_LEFT_AFTER_RETURN, store().getInt(ACTIONS_LEFT_AFTER_RETURN) - 1);
+    store().setInt(ACTIONS_LEFT_IN_ALL, store().getInt(ACTIONS_LEFT_IN_ALL) - 1);
     store().flush();
 }
 
@@ -60,8 +61,8 @@ void KORVO_PopupManager::chooseAndShowPopup() {
     if (page->showPopupPromoBanner()) {
         notePromoShown(now);
     } else {
-        if (store().getInt(NEXT_ID) == 0) askForRating(*page, now);
-        store().setInt(NEXT_ID, 0);
+        if (store().getInt(NEXT_POPUP_ID) == 0) askForRating(*page, now);
+        store().setInt(NEXT_POPUP_ID, 0);
     }
     store().flush();
 }

@@ -11,6 +11,7 @@
 #include "KORVO/services/KORVO_LocalizedString.h"
 #include "KORVO/services/KORVO_NotifyResponse.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "KORVO/services/StoredNumbers.h"
 #include "KORVO/widgets/KORVO_Button.h"
 #include "KORVO/widgets/KORVO_ScrollViewLayer.h"
 #include "KORVO/widgets/KORVO_SwipeScroll.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Panel = KORVO_Plus_Store_Panel;
 
-constexpr char LIST_CHECK[] = "DATACHECK_FILE_STORE_PLUS";
 constexpr char DETAIL_ENABLED[] = "PELLWICK_PLUS_DETAIL_STORE_ENABLED";
 constexpr char DETAIL_PICTURES_DOWNLOADED[] = "STORE_PLUS_IMAGES_DETAIL_DOWNLOADED";
 constexpr char DEEP_LINK_TO_CLOSE[] = "openPlus";
@@ -154,7 +154,7 @@ KORVO_ScrollTouchObject* Panel::makeItem(const StorePlusSection& section, const 
     const std::string path = storePlus::picturePath(app.getAssetPath(), packaged_);
     auto* item = KORVO_ScrollTouchObject::create(path);
     if (!item) {
-        store().setInt(LIST_CHECK, 0);
+        store().setInt(stored::STORE_PLUS_CHECK, 0);
         store().flush();
         ++missingPictures_;
         lastMissingPicture_ = path.empty() ? app.getAssetPath() : path;

@@ -213,7 +213,7 @@ void ParentsPanel::messageBox_ResetMap_result(Ref*) {
 void ParentsPanel::rateApp(const std::string& origin) {
     if (!isOnline()) return showOfflineNotice();
     bridge().openReviewsPage();
-    store().setInt(popups::NEXT_VOTE_TIME, clock::minutes() + popups::PAUSE_AFTER_VOTING);
+    store().setInt(stored::NEXT_VOTE_TIME, clock::minutes() + popups::PAUSE_AFTER_VOTING);
     store().setBool(popups::VOTED, true);
     store().flush();
     bridge().trackEvent("Vote", origin, "Vote Click", 0);

@@ -6,18 +6,18 @@
 using namespace engine;
 
 bool CachedList::replaceIfNewer(int check, const std::string& fileName, const std::string& content) const {
-    if (check <= store().getInt(checkKey) || !files::write(files::writableDirectory() + fileName, content))
+    if (check <= store().getInt(this->check) || !files::write(files::writableDirectory() + fileName, content))
         return false;
-    store().setInt(checkKey, check);
+    store().setInt(this->check, check);
     return true;
 }
 
 bool CachedList::hasCheck() const {
-    return store().getInt(checkKey) != 0;
+    return store().getInt(check) != 0;
 }
 
 void CachedList::forgetCheck() const {
-    store().setInt(checkKey, 0);
+    store().setInt(check, 0);
     store().flush();
 }
 

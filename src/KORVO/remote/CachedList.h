@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "KORVO/services/StoredNumbers.h"
+
 /// The stored keys of one of the server's lists: the check number of the cached copy, and whether its pictures are all
 /// there.
 struct CachedList {
-    const char* checkKey;
+    engine::StoredNumber check;
     const char* picturesKey;
 
     /// Writes `content` into the writable directory when the server's check number is above ours, and only then keeps
@@ -24,11 +26,11 @@ struct CachedList {
 
 namespace cachedLists {
 
-inline constexpr CachedList ADS{"DATACHECK_FILE_ADV", "ADV_IMAGES_DOWNLOADED"};
+inline constexpr CachedList ADS{stored::ADS_CHECK, "ADV_IMAGES_DOWNLOADED"};
 /// A banner's picture is looked for each time, so this list has no flag.
-inline constexpr CachedList BANNERS{"DATACHECK_FILE_BANNER", ""};
-inline constexpr CachedList STORE{"DATACHECK_FILE_STORE", "STORE_IMAGES_DOWNLOADED"};
-inline constexpr CachedList STORE_PLUS{"DATACHECK_FILE_STORE_PLUS", "STORE_PLUS_IMAGES_DOWNLOADED"};
-inline constexpr CachedList STORE_PLUS_DETAIL{STORE_PLUS.checkKey, "STORE_PLUS_IMAGES_DETAIL_DOWNLOADED"};
+inline constexpr CachedList BANNERS{stored::BANNERS_CHECK, ""};
+inline constexpr CachedList STORE{stored::STORE_CHECK, "STORE_IMAGES_DOWNLOADED"};
+inline constexpr CachedList STORE_PLUS{stored::STORE_PLUS_CHECK, "STORE_PLUS_IMAGES_DOWNLOADED"};
+inline constexpr CachedList STORE_PLUS_DETAIL{STORE_PLUS.check, "STORE_PLUS_IMAGES_DETAIL_DOWNLOADED"};
 
 }  // namespace cachedLists

@@ -7,6 +7,7 @@
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
+#include "KORVO/services/StoredNumbers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Http.h"
@@ -23,7 +24,7 @@ struct DepthLimit : pugi::xml_tree_walker {
 };
 
 long daysSinceInstall() {
-    const int installed = store().getInt("INSTALL_DATE");
+    const int installed = store().getInt(stored::INSTALL_DATE);
     return installed < 1 ? 0 : std::lround((clock::minutes() - installed) / 60.0 / 24.0);
 }
 

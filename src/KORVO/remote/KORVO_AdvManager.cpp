@@ -118,7 +118,7 @@ void KORVO_AdvManager::onHttpRequestAdvCompleted(const HttpResponse* response) {
     if (!GET_ADS.read(response, answer)) return;
 
     if (keepIfNewer(ADS, answer, "listAdvRoot", cachedFiles::AD_LIST)) {
-        store().setInt("POS_NEXT_ADV", 0);
+        store().setInt(stored::NEXT_AD, 0);
         ADS.setPicturesComplete(false);
         loadAdvList();
     }

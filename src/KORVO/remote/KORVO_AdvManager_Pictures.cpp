@@ -12,6 +12,7 @@
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "KORVO/services/StoredNumbers.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
@@ -64,10 +65,10 @@ const std::string& KORVO_AdvManager::getCachePath() const {
 Sprite* KORVO_AdvManager::loadCurrentAdvImage() {
     if (!checkAdvImagesAndSetUDEF()) return Sprite::create(AD_PLACEHOLDER);
 
-    const int index = std::max(0, store().getInt("POS_NEXT_ADV") % static_cast<int>(listAdv_.size()));
+    const int index = store().getInt(stored::NEXT_AD) % static_cast<int>(listAdv_.size());
     const KORVO_Adv& ad = listAdv_[index];
     store().setString("LINK_CURRENT_ADV", ad.getLinkAndroid());
-    store().setInt("POS_NEXT_ADV", index + 1);
+    store().setInt(stored::NEXT_AD, index + 1);
     store().flush();
 
     // Not through the texture cache, because a worker may replace the file.

@@ -8,6 +8,7 @@
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Analytics.h"
 #include "KORVO/services/KORVO_UserDefault.h"
+#include "KORVO/services/StoredNumbers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
@@ -48,9 +49,9 @@ std::optional<int> numberIn(pugi::xml_node element) {
 }
 
 /// An installed copy stays in the test group that it was first given. Returns that group.
-int joinTestGroup(pugi::xml_node element, const char* key) {
-    if (store().getInt(key, -1) < 0) store().setInt(key, numberIn(element).value_or(-1));
-    return store().getInt(key, -1);
+int joinTestGroup(pugi::xml_node element, const StoredNumber& group) {
+    if (store().getInt(group) < 0) store().setInt(group, numberIn(element).value_or(-1));
+    return store().getInt(group);
 }
 
 /// Whether a list of ids split at ";" holds any: empty pieces are no ids.
@@ -59,21 +60,22 @@ bool namesAny(std::string_view ids) {
 }
 
 void applyTests(pugi::xml_node root) {
-    const int homeGroup = joinTestGroup(root.child("configTestHome"), "MULTI_HOMEPAGE_TEST_ENABLED");
-    if (homeGroup >= 1 && store().getInt("MULTI_HOMEPAGE") <= 0 && namesAny(root.child("configHomeID").child_value())) {
-        store().setInt("MULTI_HOMEPAGE", 1);
+    const int homeGroup = joinTestGroup(root.child("configTestHome"), stored::HOME_TEST_GROUP);
+    if (homeGroup >= 1 && store().getInt(stored::MULTI_HOMEPAGE) <= 0 &&
+        namesAny(root.child("configHomeID").child_value())) {
+        store().setInt(stored::MULTI_HOMEPAGE, 1);
     }
-    joinTestGroup(root.child("configTestSequence"), "SEQUENCE_SCENES_TEST_ENABLED");
+    joinTestGroup(root.child("configTestSequence"), stored::SEQUENCE_TEST_GROUP);
 }
 
 /// Only a share of the installed copies report to a service. The lot is drawn again when the share changes.
-void applySampling(pugi::xml_node element, const char* percentKey, const char* enabledKey) {
+void applySampling(pugi::xml_node element, const StoredNumber& share, const char* enabledKey) {
     const std::optional<int> number = numberIn(element);
     if (!number) return;
     const int percent = std::clamp(*number, 0, 100);
     const int lot = random::integer(1, 99);
-    if (percent == store().getInt(percentKey, -1)) return;
-    store().setInt(percentKey, percent);
+    if (percent == store().getInt(share)) return;
+    store().setInt(share, percent);
     store().setBool(enabledKey, lot < percent);
 }
 
@@ -81,9 +83,9 @@ void applySampling(pugi::xml_node element, const char* percentKey, const char* e
 void applyUserIdReset(std::optional<int> number) {
     if (!number || !store().getBool(analytics::CUSTOM_ID_ENABLED)) return;
     KORVO_UserDefault* settings = KORVO_UserDefault::sharedUserDefault();
-    if (*number <= settings->getEncryptedIntegerForKey(analytics::USER_ID_RESETS, -1)) return;
+    if (*number <= settings->getEncryptedNumber(stored::USER_ID_RESETS)) return;
 
-    settings->setEncryptedIntegerForKey(analytics::USER_ID_RESETS, *number);
+    settings->setEncryptedIntegerForKey(stored::USER_ID_RESETS.key, *number);
     const std::string id = settings->getEncryptedStringForKey(analytics::USER_ID);
     if (!id.empty()) settings->setEncryptedStringForKey(analytics::PREVIOUS_USER_ID, id);
     settings->setEncryptedStringForKey(analytics::USER_ID, "");
@@ -97,15 +99,14 @@ void RemoteConfig::apply(pugi::xml_node root) {
     for (const auto& [element, key] : SWITCHES) {
         if (const auto number = numberIn(root.child(element))) store().setBool(key, *number > 0);
     }
-    applySampling(root.child("configTrackVolumeAmplitude"), "UDEF_TRACK_VOLUME_AMPLITUDE",
-                  analytics::AMPLITUDE_ENABLED);
-    applySampling(root.child("configTrackVolumeFirebase"), "UDEF_TRACK_VOLUME_FIREBASE", analytics::FIREBASE_ENABLED);
+    applySampling(root.child("configTrackVolumeAmplitude"), stored::AMPLITUDE_SHARE, analytics::AMPLITUDE_ENABLED);
+    applySampling(root.child("configTrackVolumeFirebase"), stored::FIREBASE_SHARE, analytics::FIREBASE_ENABLED);
     applyUserIdReset(numberIn(root.child("configResetAmplitudeID")));
     if (debugMode <= 0) store().setBool("DEBUG_MODE", false);
     store().setBool("BANNER_DISABLED", numberIn(root.child("configRange")) != buildSettings().bannerCode);
     for (const auto& [element, key] : TEXTS) {
         if (hasText(root.child(element))) store().setString(key, root.child_value(element));
     }
-    store().setInt("TIME_REMOTE_CONFIG", clock::minutes());
+    store().setInt(stored::REMOTE_CONFIG_TIME, clock::minutes());
     store().flush();
 }

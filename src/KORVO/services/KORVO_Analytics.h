@@ -18,7 +18,6 @@ inline constexpr char SCRIPT_SERVER[] = "UDEF_DOMAIN_SCRIPT";
 inline constexpr char CAMPAIGN_ID[] = "UDEF_CAMPAIGN_ID";
 inline constexpr char USER_ID[] = "UDEF_USER_ID_AMPLITUDE";
 inline constexpr char PREVIOUS_USER_ID[] = "UDEF_PREVIOUS_AMPLITUDE_ID";
-inline constexpr char USER_ID_RESETS[] = "UDEF_RESET_AMPLITUDE_ID";
 
 inline bool isAmplitudeWanted() {
     return engine::store().getBool(AMPLITUDE_ENABLED, true);

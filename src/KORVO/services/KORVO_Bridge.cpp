@@ -11,6 +11,7 @@
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
 #include "KORVO/services/KORVO_UserDefault.h"
+#include "KORVO/services/StoredNumbers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Text.h"
@@ -26,7 +27,6 @@ constexpr int AMPLITUDE_MIN_API_LEVEL = 23;
 /// The script's one error that is no refusal.
 constexpr int USER_ID_TRY_LATER = 999;
 constexpr int MINUTES_A_WEEK = 10080;
-constexpr char NEXT_APPS_REPORT[] = "MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS";
 
 RefPtr<KORVO_Bridge>& instance() {
     static auto& bridge = *new RefPtr<KORVO_Bridge>(
@@ -45,11 +45,12 @@ bool isTrackedCampaignUser() {
 
 /// The maker's apps share the time of the next report, so that only one of them sends it.
 bool isAppsReportDue(int now) {
-    const int next =
-        leadingInteger(KORVO_UserDefault::sharedUserDefault()->getAppGroupStringForKey(NEXT_APPS_REPORT, ""));
-    store().setInt(NEXT_APPS_REPORT, next);
+    const std::string shared =
+        KORVO_UserDefault::sharedUserDefault()->getAppGroupStringForKey(stored::NEXT_APPS_REPORT.key, "");
+    const int next = stored::NEXT_APPS_REPORT.usable(leadingInteger(shared));
+    store().setInt(stored::NEXT_APPS_REPORT, next);
     store().flush();
-    return next == 0 ? store().getInt("INSTALL_DATE") < now - MINUTES_A_WEEK : next < now;
+    return next == 0 ? store().getInt(stored::INSTALL_DATE) < now - MINUTES_A_WEEK : next < now;
 }
 
 int countInstalledApps(KORVO_Bridge& bridge) {
@@ -102,8 +103,8 @@ void KORVO_Bridge::trackInstalledApps() {
     trackEvent("Stat", "Installed Apps", std::to_string(countInstalledApps(*this)), 0);
 
     const int next = now + MINUTES_A_WEEK;
-    KORVO_UserDefault::sharedUserDefault()->setAppGroupStringForKey(NEXT_APPS_REPORT, std::to_string(next));
-    store().setInt(NEXT_APPS_REPORT, next);
+    KORVO_UserDefault::sharedUserDefault()->setAppGroupStringForKey(stored::NEXT_APPS_REPORT.key, std::to_string(next));
+    store().setInt(stored::NEXT_APPS_REPORT, next);
     store().flush();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/KeyValueStore.h"
+
 /// Settings that the player cannot easily read or reset, and texts shared with the maker's other apps. This class is
 /// the form without a host: the first kind goes into the plain store, and nothing is shared. Main thread only.
 class KORVO_UserDefault {
@@ -21,6 +23,10 @@ public:
     std::string getEncryptedStringForKey(const std::string& key) { return getEncryptedStringForKey(key, ""); }
     bool getEncryptedBoolForKey(const std::string& key) { return getEncryptedBoolForKey(key, false); }
     int getEncryptedIntegerForKey(const std::string& key) { return getEncryptedIntegerForKey(key, 0); }
+    /// The protected number, when the game can use it.
+    int getEncryptedNumber(const engine::StoredNumber& number) {
+        return number.usable(getEncryptedIntegerForKey(number.key, number.fallback));
+    }
 
     virtual void setAppGroupStringForKey(const std::string& /*key*/, const std::string& /*value*/) {}
     /// Without a host this gives empty text, not the default.

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -54,6 +56,17 @@ bool writeAndSync(int file, std::string_view content) {
         }
     }
     return fsync(file) == 0;
+}
+
+/// Whether a write to `path` failed for the first time since it last worked, so that a disk that stays full is
+/// reported once rather than at every save.
+bool isNewFailure(const std::string& path, bool failed) {
+    static std::mutex mutex;
+    static auto& failing = *new std::set<std::string>;
+    const std::lock_guard lock(mutex);
+    if (failed) return failing.insert(path).second;
+    failing.erase(path);
+    return false;
 }
 
 struct Listed {
@@ -187,11 +200,14 @@ bool write(const std::string& path, std::string_view content) {
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     bool done = file >= 0 && writeAndSync(file, content);
     if (file >= 0) done = close(file) == 0 && done;
-    if (done && rename(temporary.c_str(), path.c_str()) == 0) return true;
-
-    log::error("files", "cannot write " + path + ": " + std::generic_category().message(errno));
-    if (file >= 0) unlink(temporary.c_str());
-    return false;
+    done = done && rename(temporary.c_str(), path.c_str()) == 0;
+    const int reason = errno;
+    if (!done && file >= 0) unlink(temporary.c_str());
+    if (isNewFailure(path, !done)) {
+        log::error("files", "cannot write " + path + ": " + std::generic_category().message(reason) +
+                                "; this is not said again until it can be written");
+    }
+    return done;
 }
 
 void setWriteCall(WriteCall call) {

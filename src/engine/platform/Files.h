@@ -24,7 +24,7 @@ inline constexpr char PACKAGED_LIST[] = "files.txt";
 std::vector<std::string> damagedPackagedFiles(const std::string& folder);
 
 /// Creates the folder when it is missing, and removes the temporary files of writes that were cut off. False when it
-/// cannot be made, read or written to. A folder that stops taking writes later only makes each write fail and log.
+/// cannot be made, read or written to. A folder that stops taking writes later only makes each write fail.
 bool setWritableDirectory(const std::string& path);
 /// Absolute, and ends with a slash, like the folders above. Downloads are cached there too.
 const std::string& writableDirectory();
@@ -42,7 +42,8 @@ std::string fullPath(const std::string& name);
 bool exists(const std::string& name);
 std::optional<std::string> read(const std::string& name);
 
-/// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged.
+/// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged, once until a
+/// write of the same file works again.
 bool write(const std::string& path, std::string_view content);
 /// Replaces the system's call by which `write` hands its bytes over, as `::write` is called; an empty function brings
 /// it back. For a test of the answers that a disk seldom gives; not while other threads write.

@@ -1,12 +1,31 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
+
+int StoredNumber::read(std::optional<std::string_view> text, int fallback) const {
+    if (!text) return fallback;
+    const char* end = text->data() + text->size();
+    long long number = 0;
+    const auto [stop, error] = std::from_chars(text->data(), end, number);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return fallback;
+    if (error == std::errc::result_out_of_range) number = text->starts_with('-') ? LLONG_MIN : LLONG_MAX;
+    return usable(std::clamp<long long>(number, INT_MIN, INT_MAX), fallback);
+}
+
+int StoredNumber::usable(long long value, int fallback) const {
+    const long long last = isTime ? clock::minutes() + static_cast<long long>(highest) : highest;
+    if (value >= lowest && value <= last) return static_cast<int>(value);
+    if (!toNearestEnd) return fallback;
+    return static_cast<int>(value < lowest ? lowest : std::min<long long>(last, INT_MAX));
+}
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
     const std::string content = files::read(path_).value_or("");

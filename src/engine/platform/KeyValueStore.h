@@ -1,11 +1,35 @@
 #pragma once
 
+#include <climits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+/// A whole number that the game keeps in the store, and the values of it that the game can use. One that it cannot
+/// (text, a step that does not exist, a time that would never come) reads as the fallback, so that no reader has to
+/// make up its own rule. A number too long for an integer counts as the integer nearest it.
+struct StoredNumber {
+    const char* key;
+    int fallback = 0;
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    /// A number past an end reads as that end, rather than as the fallback.
+    bool toNearestEnd = false;
+    /// A time in minutes, which may lie at most `highest` minutes after now.
+    bool isTime = false;
+
+    /// What the game makes of a value kept as `text`; nothing is a missing key. `fallback` is that of the read, which
+    /// for a few keys differs from the usual one.
+    int read(std::optional<std::string_view> text, int fallback) const;
+    int read(std::optional<std::string_view> text) const { return read(text, this->fallback); }
+    /// The same for a number that another store gives.
+    int usable(long long value, int fallback) const;
+    int usable(long long value) const { return usable(value, this->fallback); }
+};
 
 /// Settings by key, kept in one file of the data folder. Safe to use from any thread.
 ///
@@ -19,9 +43,13 @@ public:
     bool getBool(const std::string& key, bool defaultValue = false) const;
     int getInt(const std::string& key, int defaultValue = 0) const;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    /// The number, when the game can use it.
+    int getInt(const StoredNumber& number) const { return number.read(text(number.key)); }
+    int getInt(const StoredNumber& number, int fallback) const { return number.read(text(number.key), fallback); }
 
     void setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
     void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+    void setInt(const StoredNumber& number, int value) { setInt(number.key, value); }
     void setString(const std::string& key, const std::string& value);
 
     /// The value as it is kept ("true", "12", any text), or nothing for a key that was never set.

@@ -60,12 +60,12 @@ CharacterNode* GameManager::createDefaultCharacter() {
 
 void GameManager::saveCharacter(const CharacterNode* child) {
     setCurrentModelCharacter(child->createModel());
-    loadCollection()->replaceAllAndSave(modelCharacter_);
+    childUnsaved_ = !loadCollection()->replaceAllAndSave(modelCharacter_);
 }
 
 modelCharacter* GameManager::loadModelCharacter() {
     const auto saved = loadCollection()->getCharacters();
-    if (!saved.empty()) setCurrentModelCharacter(saved.front());
+    if (!saved.empty() && !(childUnsaved_ && modelCharacter_)) setCurrentModelCharacter(saved.front());
     return modelCharacter_;
 }
 

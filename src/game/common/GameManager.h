@@ -46,9 +46,11 @@ public:
     // The child.
     /// Builds the saved child afresh, or the default boy, for the calling page to add to itself.
     CharacterNode* loadCharacterNode();
-    /// Makes this child the saved one, replacing the file in one step. Every page saves through here.
+    /// Makes this child the saved one, replacing the file in one step. Every page saves through here. When the file
+    /// cannot be written, the child is kept as it is for the pages that follow, and the next save tries again.
     void saveCharacter(const CharacterNode* child);
-    /// Rereads the file and takes its first child; when it has none, the current one stays.
+    /// Rereads the file and takes its first child; when it has none, or the current one could not be saved, the current
+    /// one stays.
     modelCharacter* loadModelCharacter();
     modelCollection* loadCollection();
     /// Fifteen faint stains, spread over the child's box, for its clip.
@@ -93,4 +95,6 @@ private:
     ZoomLayer::enDirection navigationDirection_ = ZoomLayer::enDirection::None;
     enEtnia etnia_ = NO_ETNIA;
     bool characterIsDirty_ = false;
+    /// The last save of the current child failed, so the file holds an older one.
+    bool childUnsaved_ = false;
 };

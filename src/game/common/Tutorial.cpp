@@ -6,7 +6,7 @@
 namespace tutorial {
 
 bool isRunning() {
-    return store().getInt(STATE_KEY, FINISHED) != FINISHED;
+    return store().getInt(STEP, FINISHED) != FINISHED;
 }
 
 void markVisited(const char* key) {

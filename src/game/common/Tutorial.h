@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/platform/KeyValueStore.h"
+
 class KORVO_HintManager;
 
 /// What the rooms know of the house's tutorial.
 namespace tutorial {
 
-constexpr const char* STATE_KEY = "TUTORIAL_STATE";
+constexpr int FIRST_STEP = 2;
 /// The step after the last.
 constexpr int FINISHED = 11;
+/// The house's step. One before the first reads as the first, and one past the last as the tutorial done. The house
+/// starts at the first step without one; to a room, a store without the step means that the tutorial is over.
+constexpr engine::StoredNumber STEP{
+    .key = "TUTORIAL_STATE", .fallback = FIRST_STEP, .lowest = FIRST_STEP, .highest = FINISHED, .toNearestEnd = true};
 
 // Set by a room when it is first visited, and read by the house.
 constexpr const char* BATH_KEY = "TUTORIAL_BATH";
@@ -16,7 +22,6 @@ constexpr const char* DRY_KEY = "TUTORIAL_DRY";
 constexpr const char* IRON_KEY = "TUTORIAL_IRON";
 constexpr const char* WAR_KEY = "TUTORIAL_WAR";
 
-/// To a room, a store without the step means that the tutorial is over.
 bool isRunning();
 void markVisited(const char* key);
 

@@ -47,7 +47,7 @@ Vec2 handPoint(const Lesson& lesson, const HouseTutorial::Targets& targets) {
 
 }  // namespace
 
-HouseTutorial::HouseTutorial() : step_(store().getInt(tutorial::STATE_KEY, FIRST_STEP)) {}
+HouseTutorial::HouseTutorial() : step_(store().getInt(tutorial::STEP)) {}
 
 bool HouseTutorial::isOver() const {
     return step_ == tutorial::FINISHED;
@@ -68,13 +68,13 @@ void HouseTutorial::hotspotPressed() {
 }
 
 void HouseTutorial::advance() {
-    store().setInt(tutorial::STATE_KEY, ++step_);
+    store().setInt(tutorial::STEP, ++step_);
     store().flush();
 }
 
 void HouseTutorial::show(Node* page, Node* house, const Targets& targets) const {
-    auto* hand = KORVO_HintManager::create(hintType::Click, handPoint(LESSONS.at(FIRST_STEP), targets), {0, 0}, nullptr,
-                                           1.0f, 2.0f);
+    auto* hand = KORVO_HintManager::create(hintType::Click, handPoint(LESSONS.at(tutorial::FIRST_STEP), targets),
+                                           {0, 0}, nullptr, 1.0f, 2.0f);
     hand->setemitterEnabled(false);
     hand->setIsEnabled(false);
     page->addChild(hand);

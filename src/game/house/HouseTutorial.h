@@ -8,7 +8,6 @@
 /// rest. The step lives in the key-value store, and only grows.
 class HouseTutorial {
 public:
-    static constexpr int FIRST_STEP = 2;
     static constexpr int PARK_STEP = 4;
     static constexpr int WAR_STEP = 10;
 

@@ -56,13 +56,13 @@ modelCollection::modelCollection() {
     loadFromFile();
 }
 
-void modelCollection::saveToFile() const {
+bool modelCollection::saveToFile() const {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("collection");
     for (const auto& child : characters_) writeCharacter(root.append_child("character"), *child);
     std::ostringstream text;
     document.save(text, "\t");
-    files::write(filePath(), text.str());
+    return files::write(filePath(), text.str());
 }
 
 bool modelCollection::loadFromFile() {
@@ -73,11 +73,11 @@ bool modelCollection::loadFromFile() {
     return true;
 }
 
-void modelCollection::updateCharacterAndSave(RefPtr<modelCharacter> child) {
-    if (!child) return;
+bool modelCollection::updateCharacterAndSave(RefPtr<modelCharacter> child) {
+    if (!child) return true;
     if (child->getIdObject() < 0) child->setIdObject(nextId());
     characters_.push_back(std::move(child));
-    saveToFile();
+    return saveToFile();
 }
 
 void modelCollection::removeAllCharacters() {
@@ -85,10 +85,10 @@ void modelCollection::removeAllCharacters() {
     saveToFile();
 }
 
-void modelCollection::replaceAllAndSave(RefPtr<modelCharacter> child) {
-    if (!child) return;
+bool modelCollection::replaceAllAndSave(RefPtr<modelCharacter> child) {
+    if (!child) return true;
     characters_.clear();
-    updateCharacterAndSave(std::move(child));
+    return updateCharacterAndSave(std::move(child));
 }
 
 int modelCollection::nextId() const {

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace popups;
+using namespace stored;
 
 class PopupManagerTest : public WidgetTest {
 protected:
@@ -27,9 +28,9 @@ protected:
     std::string popupWith(const Changes& changes) {
         scene()->removeAllChildren();
         add(makeAndInit<KORVO_PageLayer>());
-        for (const char* key :
-             {ACTIONS_LEFT_AFTER_RETURN, ACTIONS_LEFT_IN_ALL, LAST_TIME, NEXT_PROMO_TIME, NEXT_VOTE_TIME}) {
-            store().setInt(key, 0);
+        for (const StoredNumber& number :
+             {ACTIONS_LEFT_AFTER_RETURN, ACTIONS_LEFT_IN_ALL, LAST_POPUP_TIME, NEXT_PROMO_TIME, NEXT_VOTE_TIME}) {
+            store().setInt(number, 0);
         }
         for (const char* key : {"BANNER_DISABLED", "BANNER_CLICKED", "BANNER_SHOWED"}) store().setBool(key, false);
         for (const auto& [key, value] : changes) store().setString(key, value);
@@ -38,6 +39,7 @@ protected:
     }
 
     static constexpr char PROMO[] = "KORVO_PromoBox";
+    static constexpr char NEVER[] = "2147483647";
     static constexpr char VOTE[] = "KORVO_VotePopup";
     const std::string picture = files::read("btnok.png").value();
 };
@@ -45,33 +47,50 @@ protected:
 TEST_F(PopupManagerTest, ChoosesByTheCountdownsTheTimesAndTheBannersState) {
     offerBanner(0, picture);
     const std::pair<Changes, const char*> cases[] = {
-        {{{ACTIONS_LEFT_IN_ALL, "-3"}}, PROMO},
-        {{{ACTIONS_LEFT_IN_ALL, "1"}}, ""},
-        {{{ACTIONS_LEFT_AFTER_RETURN, "1"}}, ""},
-        {{{LAST_TIME, inMinutes(-1440)}}, ""},
-        {{{LAST_TIME, inMinutes(-1441)}}, PROMO},
-        {{{NEXT_PROMO_TIME, inMinutes(1)}}, VOTE},
+        {{{ACTIONS_LEFT_IN_ALL.key, "-3"}}, PROMO},
+        {{{ACTIONS_LEFT_IN_ALL.key, "1"}}, ""},
+        {{{ACTIONS_LEFT_AFTER_RETURN.key, "1"}}, ""},
+        {{{LAST_POPUP_TIME.key, inMinutes(-1440)}}, ""},
+        {{{LAST_POPUP_TIME.key, inMinutes(-1441)}}, PROMO},
+        {{{NEXT_PROMO_TIME.key, inMinutes(1)}}, VOTE},
         {{{"BANNER_SHOWED", "true"}}, VOTE},
         {{{"BANNER_CLICKED", "true"}}, VOTE},
-        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME, inMinutes(0)}}, VOTE},
-        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME, inMinutes(1)}}, ""},
-        {{{"BANNER_DISABLED", "true"}, {NEXT_ID, "1"}}, ""},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, inMinutes(0)}}, VOTE},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, inMinutes(1)}}, ""},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_POPUP_ID.key, "1"}}, ""},
         {{{"BANNER_DISABLED", "true"}}, VOTE},
+        // A countdown that never ends, or a time that never comes, holds nothing back for good; a near one does.
+        {{{ACTIONS_LEFT_IN_ALL.key, NEVER}, {ACTIONS_LEFT_AFTER_RETURN.key, NEVER}}, PROMO},
+        {{{LAST_POPUP_TIME.key, NEVER}}, PROMO},
+        {{{LAST_POPUP_TIME.key, inMinutes(30 * 1440)}}, ""},
+        {{{NEXT_PROMO_TIME.key, NEVER}}, PROMO},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, NEVER}}, VOTE},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, inMinutes(30 * 1440)}}, ""},
     };
     for (const auto& [changes, popup] : cases) EXPECT_EQ(popupWith(changes), popup) << testing::PrintToString(changes);
+}
+
+TEST_F(PopupManagerTest, APageNeverTurnsACountdownFarBelowZeroIntoOneThatNeverEnds) {
+    store().setString(ACTIONS_LEFT_IN_ALL.key, "-2147483647");
+    store().setString(ACTIONS_LEFT_AFTER_RETURN.key, "-2147483648");
+    KORVO_PopupManager::sharedInstance()->actionEvent();
+    EXPECT_EQ(store().text(ACTIONS_LEFT_IN_ALL.key), "-2147483648");
+    EXPECT_EQ(store().text(ACTIONS_LEFT_AFTER_RETURN.key), "1");
+    KORVO_PopupManager::sharedInstance()->actionEvent();
+    EXPECT_EQ(store().text(ACTIONS_LEFT_IN_ALL.key), "5");
 }
 
 TEST_F(PopupManagerTest, EachPopupSetsItsNextTime) {
     offerBanner(3, picture);
     EXPECT_EQ(popupWith({{"BANNER_SHOWED", "true"}}), PROMO);
-    EXPECT_EQ(store().text(NEXT_PROMO_TIME), inMinutes(180));
-    EXPECT_EQ(store().text(LAST_TIME), inMinutes(0));
+    EXPECT_EQ(store().text(NEXT_PROMO_TIME.key), inMinutes(180));
+    EXPECT_EQ(store().text(LAST_POPUP_TIME.key), inMinutes(0));
 
     offerBanner(3, "not a picture");
     EXPECT_EQ(popupWith({{VOTED, "true"}}), VOTE);
     EXPECT_FALSE(store().getBool("BANNER_SHOWED"));
     scene()->removeAllChildren();
-    EXPECT_EQ(store().text(NEXT_VOTE_TIME), inMinutes(40320));
+    EXPECT_EQ(store().text(NEXT_VOTE_TIME.key), inMinutes(40320));
 }
 
 }  // namespace

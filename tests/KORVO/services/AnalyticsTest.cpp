@@ -174,4 +174,7 @@ TEST_F(AnalyticsTest, TheMakersInstalledAppsAreCountedOnceAWeekEachLinkOnce) {
     EXPECT_EQ(store().getInt(NEXT), now + 30);
     now += 31;
     EXPECT_THAT(report().events, ElementsAre(reported));
+    // A shared time that would never come counts as none, and so the week since the install decides.
+    settings.setAppGroupStringForKey(NEXT, "2147483647");
+    EXPECT_THAT(report().events, ElementsAre(reported));
 }

@@ -1,8 +1,11 @@
 #include "game/house/MainPage.h"
 
+#include <ranges>
+
 #include "KORVO/widgets/KORVO_HintManager.h"
 #include "KORVO/widgets/KORVO_MessageBox.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/common/Tutorial.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -78,6 +81,40 @@ TEST_P(TutorialTest, TheHandPointsAtTheOnlyHotspotThatWorks) {
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialTest,
                          testing::Values(Size(768, 1024), Size(640, 960), Size(720, 1280), Size(720, 1560)),
                          [](const auto& screen) { return format("%gx%g", screen.param.width, screen.param.height); });
+
+TEST_F(MainPageTest, AStepPastTheLastIsTheTutorialDoneAndOneBeforeTheFirstItsStart) {
+    for (const char* saved : {"12", "100", "2147483647", "99999999999"}) {
+        SCOPED_TRACE(saved);
+        for (const Lesson& lesson : LESSONS) {
+            store().setString("TUTORIAL_STATE", saved);
+            play("page 0\nwait 3");
+            ASSERT_FALSE(shows("ombre_*") || shows("finger_*"));
+            player().tap(Player::findPicture(lesson.hotspot).value().box.centre());
+            player().wait(0.2f);
+            EXPECT_TRUE(isLeaving()) << lesson.hotspot;
+        }
+        EXPECT_FALSE(tutorial::isRunning());
+    }
+    // Text is no step: the house starts the tutorial, and to the rooms it is over, as without one.
+    for (const auto& [saved, roomsSeeItRun] :
+         {std::pair{"1", true}, {"-1", true}, {"-2147483648", true}, {"x", false}}) {
+        SCOPED_TRACE(saved);
+        store().setString("TUTORIAL_STATE", saved);
+        play("page 0\nwait 3");
+        EXPECT_EQ(tutorial::isRunning(), roomsSeeItRun);
+        for (const Lesson& other : LESSONS | std::views::drop(1)) {
+            if (const auto hotspot = Player::findPicture(other.hotspot)) player().tap(hotspot->box.centre());
+        }
+        player().wait(0.2f);
+        ASSERT_FALSE(isLeaving());
+        ASSERT_TRUE(shows("ombre_2.png"));
+        ASSERT_TRUE(player().waitUntil([] { return shows("finger_*"); }, 2));
+        player().tap(childOfType<KORVO_HintManager>(page())->getOrigine());
+        player().wait(0.2f);
+        EXPECT_TRUE(isLeaving());
+        EXPECT_EQ(step(), 3);
+    }
+}
 
 TEST_F(MainPageTest, RoomsVisitedSomeOtherWayMoveTheTutorialOn) {
     const struct {
