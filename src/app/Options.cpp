@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Text.h"
+
 namespace {
 
 constexpr int MIN_SIDE = 100;
@@ -21,10 +23,14 @@ bool parseSize(const std::string& text, engine::Size& size) {
 const char* const Options::HELP =
     "  --size WxH      the screen in points, each side from 100 to 4096 (default 768x1024)\n"
     "  --lang xx       the language (default: the locale's)\n"
-    "  --data-dir DIR  where the child and the settings are saved (default: the user's data folder)\n"
+    "  --data-dir DIR  where the child and the settings are saved (default: %s)\n"
     "  --host          run with the stand-in Java host and the stand-in content server\n"
     "  --server URL    with --host, use this content server instead\n"
     "  --help          show this text\n";
+
+std::string Options::helpText(const char* dataFolder) {
+    return engine::format(HELP, dataFolder);
+}
 
 std::string Options::parse(const std::vector<std::string>& arguments, const Extra& extra) {
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -39,6 +45,8 @@ std::string Options::parse(const std::vector<std::string>& arguments, const Extr
             return "cannot use the option \"" + name + (value.empty() ? "" : " " + value) + "\"; try --help";
         }
     }
+    // A content server is only ever asked through the host.
+    if (!server.empty() && !host) return "cannot use the option \"--server " + server + "\" without --host; try --help";
     return {};
 }
 

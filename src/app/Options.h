@@ -21,8 +21,12 @@ struct Options {
     /// Reads a command line without the program's name. Returns what is wrong with it, or nothing.
     std::string parse(const std::vector<std::string>& arguments, const Extra& extra = {});
 
-    static const char* const HELP;
+    /// One line an option. `dataFolder` is where a run without --data-dir saves.
+    static std::string helpText(const char* dataFolder);
 
 private:
+    /// With a %s for that folder.
+    static const char* const HELP;
+
     bool take(const std::string& name, const std::string& value);
 };

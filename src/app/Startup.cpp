@@ -8,7 +8,9 @@
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Crypto.h"
+#include "KORVO/services/KORVO_LocalizedString.h"
 #include "app/AppDelegate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -91,6 +93,9 @@ std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std:
     }
     if (options.host && !startHost(options, audience, error)) return nullptr;
     setLanguageCode(options.language);
+    if (!options.language.empty() && currentLanguage() != deviceLanguageCode()) {
+        log::info("options", "the game has no language \"" + options.language + "\", and plays in English");
+    }
     audio().setSilent(audience == Audience::Tool);
 
     return Runtime::open(std::make_unique<AppDelegate>(), {GAME_NAME, options.size, audience == Audience::Tool}, error);

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::string error = options.parse({argv + 1, argv + argc});
     if (!error.empty()) return fail(error, 2);
     if (options.help) {
-        std::printf("Splotchly, a care game for small children.\n\nOptions:\n%s", Options::HELP);
+        std::printf("Splotchly, a care game for small children.\n\nOptions:\n%s",
+                    Options::helpText("the user's data folder").c_str());
         return 0;
     }
 

@@ -36,19 +36,41 @@ private:
 }  // namespace
 
 TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"splotchly --colour red", "--colour"},
-        {"splotchly --size 768", "--size"},
-        {"splotchly --lang", "--lang"},
-        {"splotchly --data-dir /dev/null/saves", "data folder"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER splotchly --data-dir .", "display"},
-        {"SDL_VIDEODRIVER=dummy splotchly --data-dir .", "OpenGL"},
+    // A command line that cannot be used ends with 2, anything else with 1.
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"splotchly --colour red", "--colour", 2},
+        {"splotchly --size 768", "--size", 2},
+        {"splotchly --lang", "--lang", 2},
+        {"splotchly --server http://localhost:9/", "\"--server http://localhost:9/\" without --host", 2},
+        {"playtest run - --server http://localhost:9/", "without --host", 2},
+        {"splotchly --data-dir /dev/null/saves", "data folder", 1},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER splotchly --data-dir .", "display",
+         1},
+        {"SDL_VIDEODRIVER=dummy splotchly --data-dir .", "OpenGL", 1},
     };
-    for (const auto& [command, reason] : cases) {
+    for (const auto& [command, reason, expected] : cases) {
         const auto [status, output] = shell(command);
-        EXPECT_NE(status, 0) << command;
+        EXPECT_EQ(status, expected) << command;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramsTest, ALanguageThatTheGameLacksIsNamedAndPlaysInEnglish) {
+    const std::string script =
+        "set TUTORIAL_STATE 11\nawait page MainPage\nawait input\nwait 2\ntap btn_cfg_home.png\ngate right\nwait 1.5\n";
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"sv", "Rate Splotchly", true},
+        {"it", "Vota Splotchly", false},
+        {"pt-BR", "Avalie o Splotchly", false},
+    };
+    for (const auto& [language, rating, named] : cases) {
+        const auto [status, output] =
+            shell("printf '" + script + "expect text \"" + rating + "\"\n' | playtest run - --lang " + language);
+        EXPECT_EQ(status, 0) << output;
+        const bool saysIt = output.find("no language \"" + language + "\"") != std::string::npos;
+        EXPECT_EQ(saysIt, named) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), named ? 1 : 0) << output;
     }
 }
 

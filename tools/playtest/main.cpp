@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     try {
         const Request request = parse({argv + 1, argv + argc});
         if (request.options.help) {
-            std::printf("%s%s", USAGE, Options::HELP);
+            std::printf("%s%s", USAGE, Options::helpText("an empty folder of its own, removed at the end").c_str());
         } else {
             carryOut(request);
         }

@@ -92,13 +92,13 @@ Pile* KORVO_InfoLayer::linksCard() {
     const auto addLink = [&](const char* picture, const std::string& caption, Selector open) {
         addButton(*card, picture, caption, std::move(open), LINKS_TEXT_SCALE);
     };
-    addLink(BIG_BUTTON, maker.webSite, [](Ref*) { openSite(); });
-    addLink(BIG_BUTTON, "Privacy Policy", [bridge](Ref*) { bridge->openURL(buildSettings().webSite + "wp/privacy"); });
-    addLink("info_buttonfacebook", "Facebook Page", [bridge](Ref*) {
+    addLink(BIG_BUTTON, maker.webSite, [this](Ref*) { openSite(); });
+    addLink(BIG_BUTTON, "Privacy Policy", [this](Ref*) { openLink(buildSettings().webSite + "wp/privacy"); });
+    addLink("info_buttonfacebook", "Facebook Page", [this, bridge](Ref*) {
         bridge->trackEvent("Facebook", "InfoLayer", "Goto Page", 0);
         openFacebookPage();
     });
-    addLink("info_buttoninstagram", "Instagram Page", [bridge](Ref*) {
+    addLink("info_buttoninstagram", "Instagram Page", [this, bridge](Ref*) {
         bridge->trackEvent("Instagram", "InfoLayer", "Goto Page", 0);
         openInstagramPage();
     });

@@ -313,5 +313,5 @@ void Panel::onBtnGoToSiteClick(Ref*) {
 }
 
 void Panel::onBtnContactUsClick(Ref*) {
-    KORVO_Bridge::sharedBridge()->openURL("mailto:" + buildSettings().supportEmail + "?subject=&body=");
+    openLink("mailto:" + buildSettings().supportEmail + "?subject=&body=");
 }

@@ -240,7 +240,7 @@ void Panel::onAppClick(Ref* item) {
     if (!app) return;
     if (!packaged_ && store().getBool(DETAIL_ENABLED) && openDetail(*app)) return;
 
-    if (storePlus::opensWithoutGate(*app, gatePassed_)) return storePlus::openStore(*app, "Click App");
+    if (storePlus::opensWithoutGate(*app, gatePassed_)) return openStore(*app, "Click App");
     pendingItem_ = static_cast<Node*>(item);
     storePlus::askGate(this, {this, &Panel::onKidsControlUnlock});
 }

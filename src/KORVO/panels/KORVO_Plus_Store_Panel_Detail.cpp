@@ -197,7 +197,7 @@ Node* Detail::makeTag(const std::string& key) const {
 }
 
 void Detail::onBtnDownloadRelease(Ref*) {
-    if (storePlus::opensWithoutGate(*app_, gatePassed_)) return storePlus::openStore(*app_, "Click App Detail");
+    if (storePlus::opensWithoutGate(*app_, gatePassed_)) return openStore(*app_, "Click App Detail");
     storePlus::askGate(this, {this, &Detail::onKidsControlUnlock});
 }
 

@@ -219,14 +219,20 @@ void ParentsPanel::rateApp(const std::string& origin) {
     bridge().trackEvent("Vote", origin, "Vote Click", 0);
 }
 
+void ParentsPanel::openLink(const std::string& url) {
+    if (!bridge().hasHost()) return showOfflineNotice();
+    bridge().openURL(url);
+}
+
 void ParentsPanel::openInstagramPage() {
-    bridge().openURL(buildSettings().instagramPage);
+    openLink(buildSettings().instagramPage);
 }
 
 void ParentsPanel::openFacebookPage() {
+    if (!bridge().hasHost()) return showOfflineNotice();
     bridge().openFacebookUrlScheme("fb://page/" + buildSettings().facebookPageId, buildSettings().facebookPage);
 }
 
 void ParentsPanel::openSite() {
-    bridge().openURL(buildSettings().webSite + format("?appid=%s&source=%s", buildSettings().packageId.c_str(), "cfg"));
+    openLink(buildSettings().webSite + format("?appid=%s&source=%s", buildSettings().packageId.c_str(), "cfg"));
 }

@@ -70,9 +70,11 @@ protected:
 
     /// `origin` names the panel to the analytics.
     void rateApp(const std::string& origin);
-    static void openInstagramPage();
-    static void openFacebookPage();
-    static void openSite();
+    /// Hands the link to the host app. Without one, says that there is no connection, as the rating does.
+    void openLink(const std::string& url);
+    void openInstagramPage();
+    void openFacebookPage();
+    void openSite();
 
 private:
     void closeMailSoon(MailSheet::Mark mark);

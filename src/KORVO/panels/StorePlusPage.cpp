@@ -53,6 +53,13 @@ bool StorePlusPage::initPage() {
     return true;
 }
 
+void StorePlusPage::openStore(const StorePlusApp& app, const std::string& action) {
+    KORVO_Bridge* bridge = KORVO_Bridge::sharedBridge();
+    if (!bridge->hasHost()) return showOfflineNotice();
+    bridge->openStore(app.getLink());
+    bridge->trackEvent("StorePlus", action, app.getAppTitle(), 0);
+}
+
 namespace storePlus {
 
 std::string picturePath(const std::string& address, bool packaged) {
@@ -61,12 +68,6 @@ std::string picturePath(const std::string& address, bool packaged) {
 
 bool opensWithoutGate(const StorePlusApp& app, bool gatePassed) {
     return gatePassed || KORVO_Bridge::sharedBridge()->isAppInstalled(app.getLink());
-}
-
-void openStore(const StorePlusApp& app, const std::string& action) {
-    KORVO_Bridge* bridge = KORVO_Bridge::sharedBridge();
-    bridge->openStore(app.getLink());
-    bridge->trackEvent("StorePlus", action, app.getAppTitle(), 0);
 }
 
 void askGate(KORVO_PanelLayer* caller, Selector onRightAnswer) {

@@ -12,6 +12,9 @@ class StorePlusPage : public KORVO_PanelLayer {
 protected:
     /// False when the background's picture does not load.
     bool initPage();
+    /// Opens the app's store page, and reports it under that action. Without a host app to take the page, says that
+    /// there is no connection instead.
+    void openStore(const StorePlusApp& app, const std::string& action);
 
     Sprite* background_ = nullptr;
     /// The background's child for everything else, in the window's points.
@@ -28,8 +31,6 @@ std::string picturePath(const std::string& address, bool packaged);
 
 /// Whether the app's store page may open without the parental gate.
 bool opensWithoutGate(const StorePlusApp& app, bool gatePassed);
-/// Opens the app's store page, and reports it under that action.
-void openStore(const StorePlusApp& app, const std::string& action);
 /// Opens the parental gate on `caller`, which is to hear the right answer.
 void askGate(KORVO_PanelLayer* caller, Selector onRightAnswer);
 

@@ -25,6 +25,8 @@ public:
     /// For a platform, or a test, that brings its own bridge. Call it before any worker runs.
     static void setSharedBridge(engine::RefPtr<KORVO_Bridge> bridge);
 
+    /// Whether a host app is there to take links and store pages: without one they lead nowhere.
+    virtual bool hasHost() const { return false; }
     virtual void openURL(const std::string& /*url*/) {}
     virtual void openStore(const std::string& appId) { openURL(appId); }
     virtual bool isAppInstalled(const std::string& /*appId*/) { return false; }

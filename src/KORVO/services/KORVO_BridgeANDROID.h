@@ -11,6 +11,7 @@ class KORVO_BridgeANDROID : public KORVO_Bridge {
 public:
     static JNIEnv_* getEnv();
 
+    bool hasHost() const override { return true; }
     void openURL(const std::string& url) override;
     void openStore(const std::string& appId) override;
     bool isAppInstalled(const std::string& appId) override;

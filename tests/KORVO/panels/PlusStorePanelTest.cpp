@@ -19,6 +19,7 @@ namespace {
 
 /// A host that notes the store pages it is asked for and the events it is told, and knows some apps as installed.
 struct StoreHost : KORVO_Bridge {
+    bool hasHost() const override { return true; }
     void openStore(const std::string& link) override { opened.push_back(link); }
     bool isAppInstalled(const std::string& link) override { return installed.contains(link); }
     void trackEvent(const std::string& category, const std::string& action, const std::string& label, int) override {
