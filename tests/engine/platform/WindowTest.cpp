@@ -14,6 +14,10 @@ struct Screen {
 
 const Screen WIDE{{1024, 768}, {{224, 0}, {576, 768}}}, TALL{{450, 1125}, {{0, 75}, {450, 975}}};
 
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.width << "x" << screen.size.height;
+}
+
 /// Thin blocks line the picture's first and last ten points across the bars, the low one left or at the bottom.
 class WindowTest : public EngineTest, public testing::WithParamInterface<Screen> {
 protected:
