@@ -23,6 +23,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* GAME_NAME = "Splotchly";
+/// The pages are laid out for portrait screens from 3:4 to 9:19.5. A wider screen shows the game at 3:4 between bars at
+/// the sides, a narrower one at 9:19.5 between bars above and below.
+constexpr float WIDEST_SHAPE = 3.0f / 4, NARROWEST_SHAPE = 9 / 19.5f;
 
 /// The key's data centre becomes part of the host name, and every name under "localhost" is this machine.
 void sendNewsletterToStandIn(const std::string& server) {
@@ -98,5 +101,6 @@ std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std:
     }
     audio().setSilent(audience == Audience::Tool);
 
-    return Runtime::open(std::make_unique<AppDelegate>(), {GAME_NAME, options.size, audience == Audience::Tool}, error);
+    return Runtime::open(std::make_unique<AppDelegate>(),
+                         {GAME_NAME, options.size, audience == Audience::Tool, NARROWEST_SHAPE, WIDEST_SHAPE}, error);
 }

@@ -48,7 +48,7 @@ std::unique_ptr<Runtime> Runtime::open(std::unique_ptr<Application> application,
         error = "this OpenGL driver cannot build the game's shaders";
         return nullptr;
     }
-    stage().setWindowSize(settings.size);
+    stage().setWindowSize(window->pictureSize());
     return std::unique_ptr<Runtime>(new Runtime(std::move(application), std::move(window)));
 }
 
@@ -66,7 +66,7 @@ void Runtime::run() {
     int warmUpPart = 0;
     while (!stage().isQuitting()) {
         const int steps = pacer.awaitSteps();
-        for (const WindowEvent& event : window_->poll(!stage().loopRuns())) handle(event);
+        takeWindowEvents(!stage().loopRuns());
         if (!stage().loopRuns()) continue;
 
         for (int i = 0; i < steps; ++i) step();
@@ -75,6 +75,10 @@ void Runtime::run() {
         window_->present();
         if (warmUpPart < Renderer::WARM_UP_PARTS) renderer().warmUp(viewport(), warmUpPart++);
     }
+}
+
+void Runtime::takeWindowEvents(bool wait) {
+    for (const WindowEvent& event : window_->poll(wait)) handle(event);
 }
 
 void Runtime::handle(const WindowEvent& event) {
@@ -116,10 +120,11 @@ void Runtime::warmUp() {
     for (int part = 0; part < Renderer::WARM_UP_PARTS; ++part) renderer().warmUp(viewport(), part);
 }
 
-Image Runtime::screenshot() {
+Image Runtime::screenshot(bool withBars) {
     fillDrawList();
     drawFrame();
-    return renderer().readFrame(viewport());
+    const Size surface = window_->surfaceSize();
+    return renderer().readFrame(withBars ? Viewport{0, 0, int(surface.width), int(surface.height)} : viewport());
 }
 
 void Runtime::enterBackground() {

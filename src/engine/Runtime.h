@@ -18,6 +18,9 @@ public:
     /// Plays in real time until the window is closed or the game quits.
     void run();
 
+    /// Hands the game what the window has heard since the last call: touches, keys, the lifecycle and closing. With
+    /// `wait`, sleeps until there is something.
+    void takeWindowEvents(bool wait = false);
     /// One fixed step of the game; only the tasks from other threads while the loop is stopped.
     void step();
     /// Visits the scene. Whatever draws into a render target does so now.
@@ -27,7 +30,8 @@ public:
     /// Has the driver build its pipelines now, not when a page first needs them. `run` does it, a part a frame, once
     /// its first picture shows.
     void warmUp();
-    Image screenshot();
+    /// The picture as drawn now; with `withBars`, the whole window around it.
+    Image screenshot(bool withBars = false);
 
     void enterBackground();
     void enterForeground();

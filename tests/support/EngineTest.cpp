@@ -13,12 +13,13 @@ void engine::PrintTo(const Color4& color, std::ostream* out) {
     *out << format("(%d, %d, %d, %d)", color.r, color.g, color.b, color.a);
 }
 
-EngineTest::EngineTest(Size windowSize) {
+EngineTest::EngineTest(Size windowSize, float narrowestShape, float widestShape) {
     files::setWritableDirectory(folder_.path());
     setLanguageCode("en");
     audio().setSilent(true);
     std::string error;
-    runtime_ = Runtime::open(std::make_unique<Application>(), {"", windowSize, true}, error);
+    runtime_ =
+        Runtime::open(std::make_unique<Application>(), {"", windowSize, true, narrowestShape, widestShape}, error);
     if (!runtime_) throw std::runtime_error(error);
     player_ = std::make_unique<Player>(*runtime_);
     stage().replaceScene(Scene::create());

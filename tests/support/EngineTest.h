@@ -14,7 +14,8 @@ void PrintTo(const Color4& color, std::ostream* out);
 /// The game is not launched. For tests of the running game, see `GameTest`.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(engine::Size windowSize = {768, 1024});
+    /// A window wider or narrower than the shapes, width over height, shows the picture between bars.
+    explicit EngineTest(engine::Size windowSize = {768, 1024}, float narrowestShape = 0, float widestShape = 0);
 
     engine::Scene* scene() const;
     /// Touches, keys and the passing of time.

@@ -153,7 +153,8 @@ void Script::defineChecks() {
         printState();
     });
     define("shot", [this](Words& words) {
-        if (!player().runtime().screenshot().save(words.word())) throw ScriptError(FAILED, "cannot save the picture");
+        if (!player().runtime().screenshot(true).save(words.word()))
+            throw ScriptError(FAILED, "cannot save the picture");
     });
 }
 

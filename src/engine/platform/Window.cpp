@@ -42,6 +42,21 @@ Size shrunkToScreen(Size size) {
     return size * std::min({1.0f, ROOM_FOR_FRAME * screen.w / size.width, ROOM_FOR_FRAME * screen.h / size.height});
 }
 
+Size pictureOf(Size screen, float narrowestShape, float widestShape) {
+    if (widestShape > 0 && screen.width > widestShape * screen.height) {
+        return {std::round(widestShape * screen.height), screen.height};
+    }
+    if (narrowestShape > 0 && screen.width < narrowestShape * screen.height) {
+        return {screen.width, std::round(screen.width / narrowestShape)};
+    }
+    return screen;
+}
+
+/// The mouse names a whole point of the window, so that the first column of a bar lies beside the picture's last one.
+Vec2 pixelCentre(int x, int y) {
+    return {x + 0.5f, y + 0.5f};
+}
+
 std::optional<Key> keyFor(SDL_Keycode code) {
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
@@ -71,7 +86,8 @@ std::unique_ptr<Window> Window::open(const Settings& settings, const ContextAttr
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<Window>(new Window(window, settings.size));
+    return std::unique_ptr<Window>(
+        new Window(window, pictureOf(settings.size, settings.narrowestShape, settings.widestShape)));
 }
 
 Rect Window::fitInto(int width, int height) const {
@@ -81,9 +97,14 @@ Rect Window::fitInto(int width, int height) const {
 }
 
 Rect Window::pictureBox() const {
+    const Size surface = surfaceSize();
+    return fitInto(surface.width, surface.height);
+}
+
+Size Window::surfaceSize() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    return fitInto(width, height);
+    return Size(width, height);
 }
 
 void Window::present() {
@@ -106,7 +127,7 @@ void Window::translate(const SDL_Event& event, std::vector<WindowEvent>& events)
     };
     const auto addButton = [&](Kind kind) {
         if (event.button.button != SDL_BUTTON_LEFT) return;
-        addPointer(kind, MOUSE_POINTER, {event.button.x, event.button.y}, events);
+        addPointer(kind, MOUSE_POINTER, pixelCentre(event.button.x, event.button.y), events);
     };
     const auto addKey = [&](Kind kind) {
         if (const auto key = keyFor(event.key.keysym.sym)) events.push_back({.kind = kind, .key = *key});
@@ -119,7 +140,7 @@ void Window::translate(const SDL_Event& event, std::vector<WindowEvent>& events)
         case SDL_MOUSEBUTTONDOWN: return addButton(Kind::TouchBegan);
         case SDL_MOUSEBUTTONUP: return addButton(Kind::TouchEnded);
         case SDL_MOUSEMOTION:
-            return addPointer(Kind::TouchMoved, MOUSE_POINTER, {event.motion.x, event.motion.y}, events);
+            return addPointer(Kind::TouchMoved, MOUSE_POINTER, pixelCentre(event.motion.x, event.motion.y), events);
         case SDL_KEYDOWN: return addKey(Kind::KeyPressed);
         case SDL_KEYUP: return addKey(Kind::KeyReleased);
         case SDL_TEXTINPUT: return events.push_back({.kind = Kind::Text, .text = event.text.text});
@@ -135,20 +156,23 @@ void Window::translate(const SDL_Event& event, std::vector<WindowEvent>& events)
     }
 }
 
+/// A touch that begins on a bar is not the game's. One that began in the picture and slides onto a bar stays at its
+/// edge.
 void Window::addPointer(Kind kind, int64_t pointer, Vec2 position, std::vector<WindowEvent>& events) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Rect box = fitInto(width, height);
+    const Vec2 share = (Vec2(position.x, height - position.y) - box.origin) / box.size.toVec2();
+
     auto slot = std::ranges::find(fingers_, pointer);
     if (slot == fingers_.end()) {
-        if (kind != Kind::TouchBegan) return;
+        if (kind != Kind::TouchBegan || share != glm::clamp(share, 0.0f, 1.0f)) return;
         slot = std::ranges::find(fingers_, NO_POINTER);
         if (slot == fingers_.end()) slot = fingers_.insert(slot, pointer);
     }
     *slot = kind == Kind::TouchEnded ? NO_POINTER : pointer;
-
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const Rect box = fitInto(width, height);
-    const Vec2 share = glm::clamp((Vec2(position.x, height - position.y) - box.origin) / box.size.toVec2(), 0.0f, 1.0f);
-    const WindowEvent event{kind, static_cast<int>(slot - fingers_.begin()), share * size_.toVec2()};
+    const WindowEvent event{kind, static_cast<int>(slot - fingers_.begin()),
+                            glm::clamp(share, 0.0f, 1.0f) * size_.toVec2()};
 
     // A mouse reports many times a frame, and the game expects one move a frame, as from a touch screen.
     const bool continues = !events.empty() && events.back().kind == kind && events.back().finger == event.finger;

@@ -20,7 +20,8 @@ private:
 /// The scene runner: holds the scene that is shown and advances everything in it.
 class Stage {
 public:
-    /// In points; the same for the whole run, however the real window is resized.
+    /// The game's picture in points, which on a screen of another shape is the middle part of it; the same for the
+    /// whole run, however the real window is resized.
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size size) { windowSize_ = size; }
     /// As the window is shown now; what a render target needs to be as sharp as the screen.
