@@ -2,8 +2,10 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/physics/SceneValues.h"
@@ -36,14 +38,22 @@ b2Vec2 axis(const Json::Value& description) {
     return along;
 }
 
-/// A joint's two limits, and whether it keeps to them.
+/// A joint's two limits, and whether it keeps to them. Box2D takes a revolute joint's limits in any order while they
+/// are off, and a prismatic joint's only in order.
 template <class Definition>
 std::pair<float, float> limits(Definition& joint, const Json::Value& description, const char* lower,
                                const char* upper) {
     joint.enableLimit = flag(description, "enableLimit");
     const std::pair range{number(description, lower), number(description, upper)};
-    require(range.first <= range.second, "a joint's lower limit lies above its upper one");
+    const bool ordered = joint.enableLimit || std::is_same_v<Definition, b2PrismaticJointDef>;
+    require(!ordered || range.first <= range.second, "a joint's lower limit lies above its upper one");
     return range;
+}
+
+/// Box2D makes a spring's stiffness from the bodies' masses and the square of its frequency, and cannot step a spring
+/// for which that product is not a number.
+void requireSpring(float stiffness, float damping) {
+    require(std::isfinite(stiffness) && std::isfinite(damping), "a joint's spring is too stiff");
 }
 
 /// Whether its motor runs, how fast, and how strong, a torque or a force by the joint's kind.
@@ -80,6 +90,7 @@ b2Joint* distance(b2World& world, const Json::Value& description, b2Body* a, b2B
     const float frequency = number(description, "frequency");
     if (frequency > 0) {
         b2LinearStiffness(joint.stiffness, joint.damping, frequency, number(description, "dampingRatio"), a, b);
+        requireSpring(joint.stiffness, joint.damping);
     } else {
         joint.minLength = joint.maxLength = joint.length;
     }
@@ -101,6 +112,7 @@ b2Joint* wheel(b2World& world, const Json::Value& description, b2Body* a, b2Body
     motor(joint, description, &b2WheelJointDef::maxMotorTorque, "maxMotorTorque");
     b2LinearStiffness(joint.stiffness, joint.damping, number(description, "springFrequency"),
                       number(description, "springDampingRatio"), a, b);
+    requireSpring(joint.stiffness, joint.damping);
     return world.CreateJoint(&joint);
 }
 
@@ -109,6 +121,7 @@ b2Joint* weld(b2World& world, const Json::Value& description, b2Body* a, b2Body*
     joint.referenceAngle = number(description, "refAngle");
     b2AngularStiffness(joint.stiffness, joint.damping, number(description, "frequency"),
                        number(description, "dampingRatio"), a, b);
+    requireSpring(joint.stiffness, joint.damping);
     return world.CreateJoint(&joint);
 }
 
@@ -143,7 +156,7 @@ b2Joint* make(b2World& world, const Json::Value& description, b2Body* a, b2Body*
     for (const auto& [name, maker] : KINDS) {
         if (kind == name) return maker(world, description, a, b);
     }
-    throw SceneFault("a joint of unknown type \"" + kind + "\"");
+    throw SceneFault("a joint of unknown type \"" + excerpt(kind) + "\"");
 }
 
 }  // namespace engine::scene_joints

@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 #include <json/value.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ auto within(const std::string& where, Read read) {
     }
 }
 
-/// Larger magnitudes are refused: a mass is a density times an area, and an inertia that mass times an area again, and
-/// Box2D's single floats would overflow in such products.
-inline constexpr float LARGEST_NUMBER = 1e6f;
+/// Larger magnitudes are refused, so that the squares of lengths and the products of two numbers, which Box2D takes in
+/// single floats, stay finite. What can still overflow (a mass, a spring's stiffness) is checked where it is made.
+inline constexpr float LARGEST_NUMBER = 1e18f;
 
 /// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite.
 float number(const Json::Value& object, const char* key, float missing = 0);
@@ -38,13 +39,18 @@ float number(const Json::Value& object, const char* key, float missing = 0);
 b2Vec2 vector(const Json::Value& object, const char* key);
 /// {"x": [...], "y": [...]}, the two arrays of one length.
 std::vector<b2Vec2> vertices(const Json::Value& object, const char* key);
-/// A whole number that fits an int.
-int integer(const Json::Value& object, const char* key, int missing = 0);
+/// A whole number from `lowest` to `highest`, written as a number or as the eight hexadecimal digits of a float.
+int integer(const Json::Value& object, const char* key, int missing = 0, int lowest = INT_MIN, int highest = INT_MAX);
 /// A whole number from -1 (none) to `count` - 1; `what` names the list, for the fault.
 int reference(const Json::Value& object, const char* key, size_t count, const char* what);
 bool flag(const Json::Value& object, const char* key, bool missing = false);
 std::string text(const Json::Value& object, const char* key);
 /// An array of objects; empty when missing.
 const Json::Value& list(const Json::Value& object, const char* key);
+
+/// Text from the file, cut after a few words, for a fault to quote.
+std::string excerpt(const std::string& text);
+/// A fault as one line of the log can carry it: control characters, which the file's text may hold, escaped.
+std::string printable(const std::string& text);
 
 }  // namespace engine::scene_values
