@@ -92,22 +92,17 @@ Color4 tint(const Json::Value& description) {
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
-bool finite(const b2MassData& mass) {
-    return std::isfinite(mass.mass) && mass.center.IsValid() && std::isfinite(mass.I);
-}
-
 /// A dynamic body's mass: the file's, when it gives one other than 0, in place of what the fixtures give. Its inertia
 /// is about the body's origin, as Box2D takes it.
 std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value& description, const MassSums& sums) {
     b2MassData mass = sums.data();
-    const bool drawn = number(description, "massData-mass") == 0;
+    const bool drawn = number(description, "massData-mass", 0, LARGEST_MASS) == 0;
     if (!drawn) {
-        mass = {number(description, "massData-mass"), vector(description, "massData-center"),
-                number(description, "massData-I")};
+        mass = {number(description, "massData-mass", 0, LARGEST_MASS), vector(description, "massData-center"),
+                number(description, "massData-I", 0, LARGEST_INERTIA)};
         require(mass.mass > 0, "a body's mass is negative");
     }
     if (definition.type != b2_dynamicBody) return std::nullopt;
-    require(finite(mass), "a body's mass is too large");
     require(mass.mass == 0 || std::isfinite(1 / mass.mass), "a body's mass is too small");
     if (!definition.fixedRotation && mass.I > 0) mass.I = turningInertia(mass, drawn);
     return mass;

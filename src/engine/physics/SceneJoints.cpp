@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cmath>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -50,18 +49,12 @@ std::pair<float, float> limits(Definition& joint, const Json::Value& description
     return range;
 }
 
-/// Box2D makes a spring's stiffness from the bodies' masses and the square of its frequency, and cannot step a spring
-/// for which that product is not a number.
-void requireSpring(float stiffness, float damping) {
-    require(std::isfinite(stiffness) && std::isfinite(damping), "a joint's spring is too stiff");
-}
-
 /// Whether its motor runs, how fast, and how strong, a torque or a force by the joint's kind.
 template <class Definition>
 void motor(Definition& joint, const Json::Value& description, float Definition::*strength, const char* key) {
     joint.enableMotor = flag(description, "enableMotor");
     joint.motorSpeed = number(description, "motorSpeed");
-    joint.*strength = number(description, key);
+    joint.*strength = number(description, key, 0, ANY_NUMBER);
 }
 
 b2Joint* revolute(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
@@ -90,7 +83,6 @@ b2Joint* distance(b2World& world, const Json::Value& description, b2Body* a, b2B
     const float frequency = number(description, "frequency");
     if (frequency > 0) {
         b2LinearStiffness(joint.stiffness, joint.damping, frequency, number(description, "dampingRatio"), a, b);
-        requireSpring(joint.stiffness, joint.damping);
     } else {
         joint.minLength = joint.maxLength = joint.length;
     }
@@ -112,7 +104,6 @@ b2Joint* wheel(b2World& world, const Json::Value& description, b2Body* a, b2Body
     motor(joint, description, &b2WheelJointDef::maxMotorTorque, "maxMotorTorque");
     b2LinearStiffness(joint.stiffness, joint.damping, number(description, "springFrequency"),
                       number(description, "springDampingRatio"), a, b);
-    requireSpring(joint.stiffness, joint.damping);
     return world.CreateJoint(&joint);
 }
 
@@ -121,14 +112,13 @@ b2Joint* weld(b2World& world, const Json::Value& description, b2Body* a, b2Body*
     joint.referenceAngle = number(description, "refAngle");
     b2AngularStiffness(joint.stiffness, joint.damping, number(description, "frequency"),
                        number(description, "dampingRatio"), a, b);
-    requireSpring(joint.stiffness, joint.damping);
     return world.CreateJoint(&joint);
 }
 
 b2Joint* friction(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2FrictionJointDef>(description, a, b);
-    joint.maxForce = number(description, "maxForce");
-    joint.maxTorque = number(description, "maxTorque");
+    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
+    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
     require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a friction joint's force is negative");
     return world.CreateJoint(&joint);
 }
@@ -137,8 +127,8 @@ b2Joint* motorJoint(b2World& world, const Json::Value& description, b2Body* a, b
     auto joint = common<b2MotorJointDef>(description, a, b);
     joint.linearOffset = vector(description, "linearOffset");
     joint.angularOffset = number(description, "refAngle");
-    joint.maxForce = number(description, "maxForce");
-    joint.maxTorque = number(description, "maxTorque");
+    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
+    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
     joint.correctionFactor = number(description, "correctionFactor");
     require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a motor joint's force is negative");
     require(joint.correctionFactor >= 0 && joint.correctionFactor <= 1, "a motor joint's correction is not 0 to 1");

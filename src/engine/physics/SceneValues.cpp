@@ -27,16 +27,16 @@ float fromHex(const std::string& digits, const char* key) {
     return std::bit_cast<float>(bits);
 }
 
-double checked(double value, const char* key) {
-    require(std::isfinite(value) && std::abs(value) <= LARGEST_NUMBER, named(key) + " is out of range");
+double checked(double value, const char* key, float largest) {
+    require(std::isfinite(value) && std::abs(value) <= largest, named(key) + " is out of range");
     return value;
 }
 
 /// Kept in a double, so that a whole number of a JSON integer is not rounded on its way to an int.
-double numberIn(const Json::Value& value, const char* key) {
-    if (value.isString()) return checked(fromHex(value.asString(), key), key);
+double numberIn(const Json::Value& value, const char* key, float largest = LARGEST_NUMBER) {
+    if (value.isString()) return checked(fromHex(value.asString(), key), key, largest);
     require(value.isNumeric(), named(key) + " is not a number");
-    return checked(value.asDouble(), key);
+    return checked(value.asDouble(), key, largest);
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ void require(bool condition, const std::string& fault) {
     if (!condition) throw SceneFault(fault);
 }
 
-float number(const Json::Value& object, const char* key, float missing) {
+float number(const Json::Value& object, const char* key, float missing, float largest) {
     const Json::Value& value = member(object, key);
-    return value.isNull() ? missing : static_cast<float>(numberIn(value, key));
+    return value.isNull() ? missing : static_cast<float>(numberIn(value, key, largest));
 }
 
 b2Vec2 vector(const Json::Value& object, const char* key) {
@@ -79,7 +79,7 @@ int integer(const Json::Value& object, const char* key, int missing, int lowest,
     const Json::Value& value = member(object, key);
     if (value.isNull()) return missing;
     require(value.isString() || value.isNumeric(), named(key) + " is not a whole number");
-    const double whole = numberIn(value, key);
+    const double whole = numberIn(value, key, INT_MAX);
     require(whole == std::trunc(whole), named(key) + " is not a whole number");
     require(whole >= lowest && whole <= highest,
             named(key) + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest));

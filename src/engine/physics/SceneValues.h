@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 #include <json/value.h>
 
+#include <cfloat>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -29,12 +30,18 @@ auto within(const std::string& where, Read read) {
     }
 }
 
-/// Larger magnitudes are refused, so that the squares of lengths and the products of two numbers, which Box2D takes in
-/// single floats, stay finite. What can still overflow (a mass, a spring's stiffness) is checked where it is made.
-inline constexpr float LARGEST_NUMBER = 1e18f;
+/// Larger magnitudes are refused. Box2D multiplies a few numbers of the file at a time in single floats as it steps (a
+/// density by an area makes a mass, which meets a speed, a restitution and a friction in a contact), and a product
+/// beyond their range turns the whole world into NaN.
+inline constexpr float LARGEST_NUMBER = 1e6f;
+/// A mass and an inertia that the file gives may be as large as the largest numbers could make them.
+inline constexpr float LARGEST_MASS = 1e18f;
+inline constexpr float LARGEST_INERTIA = 1e30f;
+/// A motor's strength or a friction joint's only caps an impulse, and any finite one will do.
+inline constexpr float ANY_NUMBER = FLT_MAX;
 
-/// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite.
-float number(const Json::Value& object, const char* key, float missing = 0);
+/// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite, nor beyond `largest`.
+float number(const Json::Value& object, const char* key, float missing = 0, float largest = LARGEST_NUMBER);
 /// {"x": X, "y": Y}, or the bare 0.
 b2Vec2 vector(const Json::Value& object, const char* key);
 /// {"x": [...], "y": [...]}, the two arrays of one length.

@@ -356,7 +356,7 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesN
              {R"({"body": [{"type": "3fc00000"}]})", "\"type\" is not a whole number"},
              {R"({"body": [{"type": 2, "position": {"x": "7fc00000", "y": 0}}]})", "\"position\", \"x\""},
              {R"({"body": [{"type": 2, "angle": "7f800000"}]})"},
-             {R"({"body": [{"type": 2, "angle": 2e18}]})", "\"angle\" is out of range"},
+             {R"({"body": [{"type": 2, "angle": 2e6}]})", "\"angle\" is out of range"},
              {R"({"body": [{"type": 2, "angle": "3f80"}]})"},
              {R"({"body": [{"type": 2, "position": 1}]})"},
              {R"({"body": [{"type": 2, "linearDamping": -1}]})"},
@@ -364,7 +364,8 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesN
              {R"({"body": [{"type": 2}, {"type": 2, "name": 7}]})", "body 1, \"name\""},
              {R"({"body": [{"type": 2, "massData-mass": 1, "massData-center": {"x": 1, "y": 0}, "massData-I": 0.5}]})",
               "no inertia"},
-             {withFixture(R"({"density": 1e17, "circle": {"radius": 1e17}})"), "mass is too large"},
+             {R"({"body": [{"type": 2, "massData-mass": 1, "massData-I": 2e30}]})", "\"massData-I\" is out of range"},
+             {withFixture(R"({"density": 1e-6, "circle": {"radius": 1e-17}})"), "mass is too small"},
              {withFixture(R"({"density": 1})")},
              {withFixture("3")},
              {withFixture(R"({"circle": {"radius": -1}})")},
@@ -398,10 +399,6 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesN
              {withJoint(R"({"type": "prismatic", "bodyA": 0, "bodyB": 1, "localAxisA": {"x": 1, "y": 0},
                             "lowerTranslation": 1, "upperTranslation": 0})"),
               "lower limit"},
-             {"{" + BODIES.substr(0, BODIES.size() - 2) +
-                  R"(, "fixture": [{"density": 1e17, "circle": {"radius": 100}}]}],
-                  "joint": [{"type": "distance", "bodyA": 0, "bodyB": 2, "length": 1, "frequency": 1e17}]})",
-              "too stiff"},
              {withJoint(
                  HINGE +
                  R"(, {"type": "distance", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1})")},
@@ -445,11 +442,12 @@ TEST_F(PhysicsSceneTest, AnUnusualSceneThatBox2DTakesLoadsAndRuns) {
     };
     for (const std::string& text : {
              withJoint(R"({"type": "revolute", "name": "puleggia", "bodyA": 0, "bodyB": 1, "enableMotor": true,
-                           "motorSpeed": 40, "maxMotorTorque": 2e6})"),
+                           "motorSpeed": 40, "maxMotorTorque": 2e6},
+                          {"type": "friction", "bodyA": 1, "bodyB": 2, "maxForce": 1e30, "maxTorque": "7f7fffff"})"),
              withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 1, "lowerLimit": 1, "upperLimit": 0})"),
              std::string(R"({"body": [{"type": 2, "massData-mass": 3, "massData-I": 2e6, "angularVelocity": 1}]})"),
-             std::string(R"({"body": [{"type": "40000000", "position": {"x": 0, "y": 1e17}, "fixture": [
-                                {"circle": {"radius": 1}, "filter-categoryBits": "40800000", "density": 1e17,
+             std::string(R"({"body": [{"type": "40000000", "position": {"x": 0, "y": 1e6}, "fixture": [
+                                {"circle": {"radius": 1}, "filter-categoryBits": "40800000", "density": 1e6,
                                  "filter-groupIndex": "c0400000"}]}],
                              "image": [{"file": "bubble_washer.png", "body": "00000000", "renderOrder": "bf800000",
                                         "scale": 1}]})"),
