@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -21,7 +22,11 @@ namespace {
 using namespace scene_values;
 
 /// Far beyond what a drum or any scene drawn by hand needs, and small enough that reading it takes no time.
-constexpr size_t LARGEST_SCENE = 4 << 20;
+constexpr uintmax_t LARGEST_SCENE = 4 << 20;
+
+std::string tooLarge(uintmax_t size) {
+    return std::to_string(size) + " bytes, more than the " + std::to_string(LARGEST_SCENE) + " that a scene may have";
+}
 
 /// The mass that the fixtures with a density give, summed as Box2D sums it: about the body's origin.
 struct MassSums {
@@ -143,8 +148,7 @@ bool joins(b2Joint* joint, const b2Body* body) {
 
 std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const std::string& file) {
     try {
-        require(text.size() <= LARGEST_SCENE, std::to_string(text.size()) + " bytes, more than the " +
-                                                  std::to_string(LARGEST_SCENE) + " that a scene may have");
+        require(text.size() <= LARGEST_SCENE, tooLarge(text.size()));
         std::string errors;
         const std::optional<Json::Value> root = json::parse(text, errors, true);
         require(root.has_value(), "not JSON: " + oneLine(errors));
@@ -161,6 +165,12 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(files::fullPath(file), error);
+    if (!error && size > LARGEST_SCENE) {
+        log::error("physics", file + ": " + tooLarge(size));
+        return nullptr;
+    }
     if (const auto text = files::read(file)) return parse(*text, file);
     log::missingAsset(file);
     return nullptr;
