@@ -172,11 +172,14 @@ void readPicture(std::string_view bytes) {
             "a picture is not the declared size");
 }
 
-/// A scene loads whole or not at all, and one that loads runs, and comes apart body by body, without tripping Box2D.
+/// A scene loads whole or not at all, and one that loads runs, with every body where numbers can say, and comes apart
+/// body by body, without tripping Box2D.
 void readPhysicsScene(std::string_view bytes) {
     const std::unique_ptr<PhysicsScene> scene = PhysicsScene::parse(std::string(bytes), "fuzz.json");
     if (!scene) return;
     for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
+    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext())
+        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()), "a body runs off the numbers");
     while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
     require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
             "a picture outlives its body");

@@ -63,7 +63,6 @@ def revolute(name, body_a, body_b, anchor_a):
 def scene():
     """The physics editor's JSON export, as the game's loader reads any scene drawn in it."""
     # Box2D sweeps fast bodies only against what stands still, so a fixed ring just behind the wall keeps them in.
-    # Clockwise, since a chain is solid from its right.
     ring = [spot(INSIDE + 0.08, -angle) for angle in range(0, 360, 10)]
     guard = fixture(closed_chain(ring), "chain", friction=0)
     # Collides with nothing: it gives the drum its weight, and a finger something to turn it by.

@@ -4,6 +4,9 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,13 +21,14 @@ namespace {
 
 using namespace scene_values;
 
-/// Box2D asserts that a dynamic body free to turn keeps some inertia about its centre of mass. What is left after
-/// taking the centre's share must stand clear of the rounding in that subtraction.
-bool keepsInertia(float mass, b2Vec2 centre, float inertia) {
-    return inertia <= 0 || inertia - mass * b2Dot(centre, centre) > 16 * b2_epsilon * inertia;
+/// Far beyond what a drum or any scene drawn by hand needs, and small enough that reading it takes no time.
+constexpr uintmax_t LARGEST_SCENE = 4 << 20;
+
+std::string tooLarge(uintmax_t size) {
+    return std::to_string(size) + " bytes, more than the " + std::to_string(LARGEST_SCENE) + " that a scene may have";
 }
 
-/// The sums that Box2D keeps as it adds each fixture that has a density.
+/// The mass that the fixtures with a density give, summed as Box2D sums it: about the body's origin.
 struct MassSums {
     float mass = 0;
     b2Vec2 moment{0, 0};
@@ -37,8 +41,29 @@ struct MassSums {
         moment += part.mass * part.center;
         inertia += part.I;
     }
-    bool turns() const { return keepsInertia(mass, mass > 0 ? (1 / mass) * moment : b2Vec2(0, 0), inertia); }
+    b2MassData data() const { return {mass, mass > 0 ? (1 / mass) * moment : b2Vec2(0, 0), inertia}; }
 };
+
+/// What Box2D keeps of a mass's inertia once it takes the centre's share, in single floats as it does.
+float ownInertia(const b2MassData& mass) {
+    return mass.I - mass.mass * b2Dot(mass.center, mass.center);
+}
+
+/// The inertia about the origin to give Box2D for a body free to turn, which it asserts keeps some about the centre.
+/// Far from the body's origin, the centre's share is so large that the rounding of that subtraction can eat all of a
+/// small true inertia (a box 5000 units out, say); such a body keeps the least that survives the rounding.
+float turningInertia(const b2MassData& mass, bool drawn) {
+    const double x = mass.center.x, y = mass.center.y;
+    const double share = mass.mass * (x * x + y * y);
+    const double own = mass.I - share;
+    require(drawn || own > 0, "a body has no inertia to turn by");
+    float inertia = static_cast<float>(share + std::max(own, 8 * b2_epsilon * share));
+    for (int ulp = 0; ulp < 8 && !(ownInertia({mass.mass, mass.center, inertia}) > b2_epsilon * inertia); ++ulp)
+        inertia = std::nextafter(inertia, INFINITY);
+    const float kept = ownInertia({mass.mass, mass.center, inertia});
+    require(std::isfinite(inertia) && kept > 0 && std::isfinite(1 / kept), "a body has no inertia to turn by");
+    return inertia;
+}
 
 b2BodyType bodyType(int type) {
     require(type >= b2_staticBody && type <= b2_dynamicBody, "a body of unknown type " + std::to_string(type));
@@ -72,6 +97,35 @@ Color4 tint(const Json::Value& description) {
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
+/// A dynamic body's mass: the file's, when it gives one other than 0, in place of what the fixtures give. Its inertia
+/// is about the body's origin, as Box2D takes it.
+std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value& description, const MassSums& sums) {
+    b2MassData mass = sums.data();
+    const bool drawn = number(description, "massData-mass", 0, LARGEST_MASS) == 0;
+    if (!drawn) {
+        mass = {number(description, "massData-mass", 0, LARGEST_MASS), vector(description, "massData-center"),
+                number(description, "massData-I", 0, LARGEST_INERTIA)};
+        require(mass.mass > 0, "a body's mass is negative");
+    }
+    if (definition.type != b2_dynamicBody) return std::nullopt;
+    require(mass.mass == 0 || std::isfinite(1 / mass.mass), "a body's mass is too small");
+    if (!definition.fixedRotation && mass.I > 0) mass.I = turningInertia(mass, drawn);
+    return mass;
+}
+
+b2FixtureDef material(const Json::Value& description) {
+    b2FixtureDef material;
+    material.density = number(description, "density");
+    require(material.density >= 0, "a fixture's density is negative");
+    material.friction = number(description, "friction");
+    material.restitution = number(description, "restitution");
+    material.isSensor = flag(description, "sensor");
+    material.filter.categoryBits = static_cast<uint16>(integer(description, "filter-categoryBits", 0x0001, 0, 0xFFFF));
+    material.filter.maskBits = static_cast<uint16>(integer(description, "filter-maskBits", 0xFFFF, 0, 0xFFFF));
+    material.filter.groupIndex = static_cast<int16>(integer(description, "filter-groupIndex", 0, INT16_MIN, INT16_MAX));
+    return material;
+}
+
 /// The JSON reader's messages, which run over several lines, on one.
 std::string oneLine(std::string text) {
     std::ranges::replace_if(
@@ -93,23 +147,30 @@ bool joins(b2Joint* joint, const b2Body* body) {
 }  // namespace
 
 std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const std::string& file) {
-    std::string errors;
-    const std::optional<Json::Value> root = json::parse(text, errors);
     try {
+        require(text.size() <= LARGEST_SCENE, tooLarge(text.size()));
+        std::string errors;
+        const std::optional<Json::Value> root = json::parse(text, errors, true);
         require(root.has_value(), "not JSON: " + oneLine(errors));
         require(root->isObject(), "not an object");
         return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
     } catch (const SceneFault& fault) {
-        log::error("physics", file + ": " + fault.what());
+        log::error("physics", file + ": " + printable(fault.what()));
     } catch (const Json::Exception& fault) {
         // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
         // to stop the game.
-        log::error("physics", file + ": " + fault.what());
+        log::error("physics", file + ": " + printable(fault.what()));
     }
     return nullptr;
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(files::fullPath(file), error);
+    if (!error && size > LARGEST_SCENE) {
+        log::error("physics", file + ": " + tooLarge(size));
+        return nullptr;
+    }
     if (const auto text = files::read(file)) return parse(*text, file);
     log::missingAsset(file);
     return nullptr;
@@ -172,45 +233,30 @@ void PhysicsScene::addBody(const Json::Value& description) {
     definition.awake = flag(description, "awake");
     definition.allowSleep = flag(description, "allowSleep", true);
 
-    // The fixtures are checked before the body exists, so that a fault leaves no body behind to name.
-    std::vector<std::pair<const Json::Value*, std::unique_ptr<b2Shape>>> shapes;
+    // Everything is checked before the body exists, so that a fault leaves no body behind to name.
+    std::vector<std::pair<b2FixtureDef, scene_shapes::Shapes>> fixtures;
     MassSums sums;
-    const bool turning = definition.type == b2_dynamicBody && !definition.fixedRotation;
     forEach(description, "fixture", [&](const Json::Value& fixture) {
-        std::unique_ptr<b2Shape> shape = scene_shapes::read(fixture);
-        const float density = number(fixture, "density");
-        require(density >= 0, "a fixture's density is negative");
-        if (density > 0) sums.add(*shape, density);
-        require(!turning || sums.turns(), "a body has no inertia to turn by");
-        shapes.emplace_back(&fixture, std::move(shape));
+        auto& [made, shapes] = fixtures.emplace_back(material(fixture), scene_shapes::read(fixture));
+        for (const auto& shape : shapes) {
+            if (made.density > 0) sums.add(*shape, made.density);
+        }
     });
-    b2Body* body = world_->CreateBody(&definition);
-    bodies_.emplace_back(text(description, "name"), body);
-    for (const auto& [fixture, shape] : shapes) {
-        b2FixtureDef material;
-        material.shape = shape.get();
-        material.density = number(*fixture, "density");
-        material.friction = number(*fixture, "friction");
-        material.restitution = number(*fixture, "restitution");
-        material.isSensor = flag(*fixture, "sensor");
-        material.filter.categoryBits = static_cast<uint16>(integer(*fixture, "filter-categoryBits", 0x0001));
-        material.filter.maskBits = static_cast<uint16>(integer(*fixture, "filter-maskBits", 0xFFFF));
-        material.filter.groupIndex = static_cast<int16>(integer(*fixture, "filter-groupIndex"));
-        body->CreateFixture(&material);
-    }
-    setMass(*body, description);
-}
+    const std::string name = text(description, "name");
+    const std::optional<b2MassData> mass = massOf(definition, description, sums);
 
-/// A mass in the file replaces what the fixtures give; its inertia is about the body's origin, as Box2D takes it.
-void PhysicsScene::setMass(b2Body& body, const Json::Value& description) {
-    b2MassData mass;
-    mass.mass = number(description, "massData-mass");
-    if (mass.mass == 0 || body.GetType() != b2_dynamicBody) return;
-    mass.center = vector(description, "massData-center");
-    mass.I = number(description, "massData-I");
-    require(mass.mass > 0, "a body's mass is negative");
-    require(body.IsFixedRotation() || keepsInertia(mass.mass, mass.center, mass.I), "a body has no inertia to turn by");
-    body.SetMassData(&mass);
+    b2Body* body = world_->CreateBody(&definition);
+    bodies_.emplace_back(name, body);
+    for (auto& [made, shapes] : fixtures) {
+        // Box2D would work out the mass after each fixture, and assert on what it cannot hold; `mass` has been
+        // checked and goes in once they are all there.
+        const float density = std::exchange(made.density, 0.0f);
+        for (const auto& shape : shapes) {
+            made.shape = shape.get();
+            body->CreateFixture(&made)->SetDensity(density);
+        }
+    }
+    if (mass) body->SetMassData(&*mass);
 }
 
 /// Gears come last, since they name the joints that they couple.
@@ -226,7 +272,7 @@ void PhysicsScene::addJoints(const Json::Value& descriptions) {
         }
     }
     for (Json::ArrayIndex i = 0; i < descriptions.size(); ++i)
-        joints_.emplace_back(text(descriptions[i], "name"), made[i]);
+        joints_.emplace_back(within(ordinal("joint", i), [&] { return text(descriptions[i], "name"); }), made[i]);
 }
 
 b2Joint* PhysicsScene::makeJoint(const Json::Value& description) {
@@ -258,10 +304,12 @@ void PhysicsScene::addImage(const Json::Value& description) {
     const int body = reference(description, "body", bodies_.size(), "body");
     const b2Vec2 centre = vector(description, "center");
     const float aspectScale = number(description, "aspectScale");
+    const float scale = number(description, "scale");
+    require(scale > 0, "an image's scale is not above 0");
     images_.push_back({.name = text(description, "name"),
                        .file = lastPart(text(description, "file")),
                        .body = body < 0 ? nullptr : bodies_[body].second,
-                       .scale = number(description, "scale"),
+                       .scale = scale,
                        .aspectScale = aspectScale == 0 ? 1 : aspectScale,
                        .angle = number(description, "angle"),
                        .centre = {centre.x, centre.y},

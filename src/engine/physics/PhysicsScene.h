@@ -69,7 +69,6 @@ private:
 
     void addBody(const Json::Value& description);
     void addFixture(b2Body& body, const Json::Value& description);
-    void setMass(b2Body& body, const Json::Value& description);
     void addJoints(const Json::Value& descriptions);
     b2Joint* makeJoint(const Json::Value& description);
     b2Joint* makeGear(const Json::Value& description, const std::vector<b2Joint*>& made);

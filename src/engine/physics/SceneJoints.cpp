@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/physics/SceneValues.h"
@@ -36,13 +37,15 @@ b2Vec2 axis(const Json::Value& description) {
     return along;
 }
 
-/// A joint's two limits, and whether it keeps to them.
+/// A joint's two limits, and whether it keeps to them. Box2D takes a revolute joint's limits in any order while they
+/// are off, and a prismatic joint's only in order.
 template <class Definition>
 std::pair<float, float> limits(Definition& joint, const Json::Value& description, const char* lower,
                                const char* upper) {
     joint.enableLimit = flag(description, "enableLimit");
     const std::pair range{number(description, lower), number(description, upper)};
-    require(range.first <= range.second, "a joint's lower limit lies above its upper one");
+    const bool ordered = joint.enableLimit || std::is_same_v<Definition, b2PrismaticJointDef>;
+    require(!ordered || range.first <= range.second, "a joint's lower limit lies above its upper one");
     return range;
 }
 
@@ -51,7 +54,7 @@ template <class Definition>
 void motor(Definition& joint, const Json::Value& description, float Definition::*strength, const char* key) {
     joint.enableMotor = flag(description, "enableMotor");
     joint.motorSpeed = number(description, "motorSpeed");
-    joint.*strength = number(description, key);
+    joint.*strength = number(description, key, 0, ANY_NUMBER);
 }
 
 b2Joint* revolute(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
@@ -114,8 +117,8 @@ b2Joint* weld(b2World& world, const Json::Value& description, b2Body* a, b2Body*
 
 b2Joint* friction(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2FrictionJointDef>(description, a, b);
-    joint.maxForce = number(description, "maxForce");
-    joint.maxTorque = number(description, "maxTorque");
+    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
+    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
     require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a friction joint's force is negative");
     return world.CreateJoint(&joint);
 }
@@ -124,8 +127,8 @@ b2Joint* motorJoint(b2World& world, const Json::Value& description, b2Body* a, b
     auto joint = common<b2MotorJointDef>(description, a, b);
     joint.linearOffset = vector(description, "linearOffset");
     joint.angularOffset = number(description, "refAngle");
-    joint.maxForce = number(description, "maxForce");
-    joint.maxTorque = number(description, "maxTorque");
+    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
+    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
     joint.correctionFactor = number(description, "correctionFactor");
     require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a motor joint's force is negative");
     require(joint.correctionFactor >= 0 && joint.correctionFactor <= 1, "a motor joint's correction is not 0 to 1");
@@ -143,7 +146,7 @@ b2Joint* make(b2World& world, const Json::Value& description, b2Body* a, b2Body*
     for (const auto& [name, maker] : KINDS) {
         if (kind == name) return maker(world, description, a, b);
     }
-    throw SceneFault("a joint of unknown type \"" + kind + "\"");
+    throw SceneFault("a joint of unknown type \"" + excerpt(kind) + "\"");
 }
 
 }  // namespace engine::scene_joints

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/SceneValues.h"
@@ -72,22 +73,28 @@ bool edgesHaveLength(const std::vector<b2Vec2>& corners) {
     return true;
 }
 
-std::unique_ptr<b2Shape> circle(const Json::Value& description) {
+Shapes one(std::unique_ptr<b2Shape> shape) {
+    Shapes shapes;
+    shapes.push_back(std::move(shape));
+    return shapes;
+}
+
+Shapes circle(const Json::Value& description) {
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = vector(description, "center");
     shape->m_radius = number(description, "radius");
     require(shape->m_radius > 0, "a circle needs a positive radius");
-    return shape;
+    return one(std::move(shape));
 }
 
-std::unique_ptr<b2Shape> polygon(const Json::Value& description) {
+Shapes polygon(const Json::Value& description) {
     const std::vector<b2Vec2> points = vertices(description, "vertices");
     require(points.size() >= 3 && points.size() <= b2_maxPolygonVertices, "a polygon has 3 to 8 points");
     const std::vector<b2Vec2> corners = hull(welded(points));
     require(corners.size() >= 3 && edgesHaveLength(corners) && hasArea(corners), "a polygon has no area");
     auto shape = std::make_unique<b2PolygonShape>();
     shape->Set(points.data(), static_cast<int>(points.size()));
-    return shape;
+    return one(std::move(shape));
 }
 
 /// A ghost vertex that the file leaves out continues the chain straight on.
@@ -95,55 +102,75 @@ b2Vec2 ghost(const Json::Value& description, const char* has, const char* key, b
     return flag(description, has) ? vector(description, key) : 2 * end - inner;
 }
 
-std::unique_ptr<b2Shape> chain(const Json::Value& description) {
+/// The same points the other way round.
+std::vector<b2Vec2> reversed(std::vector<b2Vec2> points) {
+    std::ranges::reverse(points);
+    return points;
+}
+
+/// Each side of the line gets a chain of its own, which Box2D makes solid from its right: together they are solid from
+/// both sides, and each keeps the smooth contact over the joins that the ghost vertices give.
+Shapes chain(const Json::Value& description) {
     std::vector<b2Vec2> links = vertices(description, "vertices");
     require(links.size() >= 2, "a chain has at least 2 points");
     for (size_t i = 1; i < links.size(); ++i) require(apart(links[i - 1], links[i]), "a chain has points too close");
 
-    auto shape = std::make_unique<b2ChainShape>();
     const bool loop = links.size() >= 4 && links.front() == links.back();
-    if (loop) {
-        links.pop_back();
-        shape->CreateLoop(links.data(), static_cast<int>(links.size()));
-        return shape;
-    }
     const size_t last = links.size() - 1;
-    shape->CreateChain(links.data(), static_cast<int>(links.size()),
-                       ghost(description, "hasPrevVertex", "prevVertex", links[0], links[1]),
-                       ghost(description, "hasNextVertex", "nextVertex", links[last], links[last - 1]));
-    return shape;
+    const b2Vec2 before = ghost(description, "hasPrevVertex", "prevVertex", links[0], links[1]);
+    const b2Vec2 after = ghost(description, "hasNextVertex", "nextVertex", links[last], links[last - 1]);
+    if (loop) links.pop_back();
+    Shapes sides;
+    for (const auto& [points, start, end] : {std::tuple{links, before, after}, {reversed(links), after, before}}) {
+        auto shape = std::make_unique<b2ChainShape>();
+        if (loop) {
+            shape->CreateLoop(points.data(), static_cast<int>(points.size()));
+        } else {
+            shape->CreateChain(points.data(), static_cast<int>(points.size()), start, end);
+        }
+        sides.push_back(std::move(shape));
+    }
+    return sides;
 }
 
-std::unique_ptr<b2Shape> edge(const Json::Value& description) {
+/// Two-sided, as chains are; with both ghosts, a pair of one-sided edges facing apart, for smooth contact on each side.
+Shapes edge(const Json::Value& description) {
     const b2Vec2 start = vector(description, "vertex1");
     const b2Vec2 end = vector(description, "vertex2");
     require(apart(start, end), "an edge is too short");
-    auto shape = std::make_unique<b2EdgeShape>();
-    if (flag(description, "hasVertex0") && flag(description, "hasVertex3")) {
-        shape->SetOneSided(vector(description, "vertex0"), start, end, vector(description, "vertex3"));
-    } else {
+    if (!flag(description, "hasVertex0") || !flag(description, "hasVertex3")) {
+        auto shape = std::make_unique<b2EdgeShape>();
         shape->SetTwoSided(start, end);
+        return one(std::move(shape));
     }
-    return shape;
+    const b2Vec2 before = vector(description, "vertex0");
+    const b2Vec2 after = vector(description, "vertex3");
+    Shapes sides;
+    for (const auto& [a, b, c, d] : {std::tuple{before, start, end, after}, {after, end, start, before}}) {
+        auto shape = std::make_unique<b2EdgeShape>();
+        shape->SetOneSided(a, b, c, d);
+        sides.push_back(std::move(shape));
+    }
+    return sides;
 }
 
 }  // namespace
 
-std::unique_ptr<b2Shape> read(const Json::Value& fixture) {
+Shapes read(const Json::Value& fixture) {
     require(fixture.isObject(), "a fixture is not an object");
-    using Reader = std::unique_ptr<b2Shape> (*)(const Json::Value&);
+    using Reader = Shapes (*)(const Json::Value&);
     static constexpr std::pair<const char*, Reader> KINDS[] = {
         {"circle", circle}, {"polygon", polygon}, {"chain", chain}, {"edge", edge}};
-    std::unique_ptr<b2Shape> shape;
+    Shapes shapes;
     for (const auto& [kind, reader] : KINDS) {
         if (!fixture.isMember(kind)) continue;
-        require(!shape, "a fixture has more than one shape");
+        require(shapes.empty(), "a fixture has more than one shape");
         const Json::Value& description = fixture[kind];
         require(description.isObject(), std::string("the ") + kind + " is not an object");
-        shape = reader(description);
+        shapes = reader(description);
     }
-    require(shape != nullptr, "a fixture has no shape");
-    return shape;
+    require(!shapes.empty(), "a fixture has no shape");
+    return shapes;
 }
 
 }  // namespace engine::scene_shapes

@@ -27,15 +27,16 @@ float fromHex(const std::string& digits, const char* key) {
     return std::bit_cast<float>(bits);
 }
 
-float checked(double value, const char* key) {
-    require(std::isfinite(value) && std::abs(value) <= LARGEST_NUMBER, named(key) + " is out of range");
-    return static_cast<float>(value);
+double checked(double value, const char* key, float largest) {
+    require(std::isfinite(value) && std::abs(value) <= largest, named(key) + " is out of range");
+    return value;
 }
 
-float numberIn(const Json::Value& value, const char* key) {
-    if (value.isString()) return checked(fromHex(value.asString(), key), key);
+/// Kept in a double, so that a whole number of a JSON integer is not rounded on its way to an int.
+double numberIn(const Json::Value& value, const char* key, float largest = LARGEST_NUMBER) {
+    if (value.isString()) return checked(fromHex(value.asString(), key), key, largest);
     require(value.isNumeric(), named(key) + " is not a number");
-    return checked(value.asDouble(), key);
+    return checked(value.asDouble(), key, largest);
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void require(bool condition, const std::string& fault) {
     if (!condition) throw SceneFault(fault);
 }
 
-float number(const Json::Value& object, const char* key, float missing) {
+float number(const Json::Value& object, const char* key, float missing, float largest) {
     const Json::Value& value = member(object, key);
-    return value.isNull() ? missing : numberIn(value, key);
+    return value.isNull() ? missing : static_cast<float>(numberIn(value, key, largest));
 }
 
 b2Vec2 vector(const Json::Value& object, const char* key) {
@@ -57,7 +58,7 @@ b2Vec2 vector(const Json::Value& object, const char* key) {
         return {0, 0};
     }
     require(value.isObject(), named(key) + " is not a vector");
-    return {number(value, "x"), number(value, "y")};
+    return within(named(key), [&] { return b2Vec2(number(value, "x"), number(value, "y")); });
 }
 
 std::vector<b2Vec2> vertices(const Json::Value& object, const char* key) {
@@ -68,15 +69,21 @@ std::vector<b2Vec2> vertices(const Json::Value& object, const char* key) {
     const Json::Value& ys = value["y"];
     require(xs.isArray() && ys.isArray() && xs.size() == ys.size(), named(key) + " needs two arrays of one length");
     std::vector<b2Vec2> result;
-    for (Json::ArrayIndex i = 0; i < xs.size(); ++i) result.push_back({numberIn(xs[i], key), numberIn(ys[i], key)});
+    for (Json::ArrayIndex i = 0; i < xs.size(); ++i) {
+        result.push_back({static_cast<float>(numberIn(xs[i], key)), static_cast<float>(numberIn(ys[i], key))});
+    }
     return result;
 }
 
-int integer(const Json::Value& object, const char* key, int missing) {
+int integer(const Json::Value& object, const char* key, int missing, int lowest, int highest) {
     const Json::Value& value = member(object, key);
     if (value.isNull()) return missing;
-    require(value.isIntegral() && value.isConvertibleTo(Json::intValue), named(key) + " is not a whole number");
-    return value.asInt();
+    require(value.isString() || value.isNumeric(), named(key) + " is not a whole number");
+    const double whole = numberIn(value, key, INT_MAX);
+    require(whole == std::trunc(whole), named(key) + " is not a whole number");
+    require(whole >= lowest && whole <= highest,
+            named(key) + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return static_cast<int>(whole);
 }
 
 int reference(const Json::Value& object, const char* key, size_t count, const char* what) {
@@ -105,6 +112,30 @@ const Json::Value& list(const Json::Value& object, const char* key) {
     if (value.isNull()) return value;
     require(value.isArray(), named(key) + " is not a list");
     return value;
+}
+
+std::string excerpt(const std::string& text) {
+    constexpr size_t SHOWN = 40;
+    if (text.size() <= SHOWN) return text;
+    size_t cut = SHOWN;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            constexpr char DIGITS[] = "0123456789abcdef";
+            shown += std::string("\\x") + DIGITS[byte >> 4] + DIGITS[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 }  // namespace engine::scene_values

@@ -3,6 +3,8 @@
 #include <box2d/b2_math.h>
 #include <json/value.h>
 
+#include <cfloat>
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,23 +30,34 @@ auto within(const std::string& where, Read read) {
     }
 }
 
-/// Larger magnitudes are refused: a mass is a density times an area, and an inertia that mass times an area again, and
-/// Box2D's single floats would overflow in such products.
+/// Larger magnitudes are refused. Box2D multiplies a few numbers of the file at a time in single floats as it steps (a
+/// density by an area makes a mass, which meets a speed, a restitution and a friction in a contact), and a product
+/// beyond their range turns the whole world into NaN.
 inline constexpr float LARGEST_NUMBER = 1e6f;
+/// A mass and an inertia that the file gives may be as large as the largest numbers could make them.
+inline constexpr float LARGEST_MASS = 1e18f;
+inline constexpr float LARGEST_INERTIA = 1e30f;
+/// A motor's strength or a friction joint's only caps an impulse, and any finite one will do.
+inline constexpr float ANY_NUMBER = FLT_MAX;
 
-/// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite.
-float number(const Json::Value& object, const char* key, float missing = 0);
+/// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite, nor beyond `largest`.
+float number(const Json::Value& object, const char* key, float missing = 0, float largest = LARGEST_NUMBER);
 /// {"x": X, "y": Y}, or the bare 0.
 b2Vec2 vector(const Json::Value& object, const char* key);
 /// {"x": [...], "y": [...]}, the two arrays of one length.
 std::vector<b2Vec2> vertices(const Json::Value& object, const char* key);
-/// A whole number that fits an int.
-int integer(const Json::Value& object, const char* key, int missing = 0);
+/// A whole number from `lowest` to `highest`, written as a number or as the eight hexadecimal digits of a float.
+int integer(const Json::Value& object, const char* key, int missing = 0, int lowest = INT_MIN, int highest = INT_MAX);
 /// A whole number from -1 (none) to `count` - 1; `what` names the list, for the fault.
 int reference(const Json::Value& object, const char* key, size_t count, const char* what);
 bool flag(const Json::Value& object, const char* key, bool missing = false);
 std::string text(const Json::Value& object, const char* key);
 /// An array of objects; empty when missing.
 const Json::Value& list(const Json::Value& object, const char* key);
+
+/// Text from the file, cut after a few words, for a fault to quote.
+std::string excerpt(const std::string& text);
+/// A fault as one line of the log can carry it: control characters, which the file's text may hold, escaped.
+std::string printable(const std::string& text);
 
 }  // namespace engine::scene_values

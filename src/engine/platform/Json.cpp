@@ -20,8 +20,9 @@ bool isNumberOrBool(const Json::Value& value) {
 
 }  // namespace
 
-std::optional<Json::Value> parse(std::string_view text, std::string& errors) {
+std::optional<Json::Value> parse(std::string_view text, std::string& errors, bool whole) {
     Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = whole;
     builder["stackLimit"] = MAX_DEPTH;
     builder["collectComments"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

@@ -10,8 +10,9 @@
 /// type is converted where that makes sense, and otherwise gives the fallback.
 namespace engine::json {
 
-/// Gives nothing, and the reader's messages in `errors`, for text that is malformed or absurdly deep.
-std::optional<Json::Value> parse(std::string_view text, std::string& errors);
+/// Gives nothing, and the reader's messages in `errors`, for text that is malformed or absurdly deep, or, when `whole`,
+/// has more than blanks after its value.
+std::optional<Json::Value> parse(std::string_view text, std::string& errors, bool whole = false);
 
 /// On one line when `indentation` is empty.
 std::string write(const Json::Value& value, const std::string& indentation = "");

@@ -1,5 +1,7 @@
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/b2dRUBENode.h"
 #include "engine/platform/Files.h"
@@ -11,19 +13,20 @@ namespace {
 
 // A ball above a floor, a ghost that the floor's filter lets through, two wheels geared together (the gear comes
 // first in the file, before the joints it names), a joint of every other kind, and pictures on bodies and in the
-// world. Numbers are written both ways, "3f800000" being 1.0, and the zero vector as a bare 0.
+// world. Numbers are written both ways, "3f800000" being 1.0 (whole numbers too: "40000000" is 2), and the zero vector
+// as a bare 0.
 constexpr char SCENE[] = R"({
   "gravity": {"x": 0, "y": "c1200000"}, "allowSleep": true, "warmStarting": true, "continuousPhysics": true,
   "autoClearForces": true, "stepsPerSecond": 60, "metaworld": {"editor": "colours"},
   "body": [
     {"name": "floor", "type": 0, "position": 0,
-     "fixture": [{"name": "ground", "friction": "3f000000", "filter-categoryBits": 2,
+     "fixture": [{"name": "ground", "friction": "3f000000", "filter-categoryBits": "40000000",
                   "chain": {"vertices": {"x": [9, -9], "y": [0, 0]}, "hasPrevVertex": true, "prevVertex": {"x": 10, "y": 0},
                             "hasNextVertex": true, "nextVertex": {"x": -10, "y": 0}}}]},
     {"name": "ball", "type": 2, "position": {"x": 0, "y": "40400000"}, "linearDamping": 0.25, "angularDamping": "3f800000",
      "awake": true, "bullet": true, "fixture": [{"density": 1, "restitution": 0.5, "filter-groupIndex": -3,
                                                  "circle": {"center": 0, "radius": 1}}]},
-    {"name": "ghost", "type": 2, "position": {"x": 4, "y": 3}, "gravityScale": 2, "awake": true,
+    {"name": "ghost", "type": "40000000", "position": {"x": 4, "y": 3}, "gravityScale": 2, "awake": true,
      "fixture": [{"density": 1, "filter-maskBits": 1, "polygon": {"vertices": {"x": [0, 1, 0], "y": [0, 0, 1]}}}]},
     {"name": "small", "type": 2, "position": {"x": -4, "y": 6}, "awake": true, "allowSleep": false,
      "fixture": [{"density": 1, "circle": {"center": 0, "radius": 0.5}}]},
@@ -89,6 +92,13 @@ protected:
         return static_cast<Joint*>(node_->scene->getJointByName(name));
     }
     Sprite* sprite(const std::string& name) const { return node_->getSpriteByImageName(name); }
+    /// In the order made; Box2D lists the last first.
+    std::vector<const b2Fixture*> fixtures(const std::string& name) const {
+        std::vector<const b2Fixture*> made;
+        for (const b2Fixture* fixture = body(name)->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            made.insert(made.begin(), fixture);
+        return made;
+    }
     Vec2 ballOnScreen() const { return node_->convertToWorldSpace(sprite("ball")->getPosition()); }
 
     RefPtr<SampleNode> node_;
@@ -114,12 +124,22 @@ TEST_F(PhysicsSceneTest, TheBodiesAndFixturesAreThoseOfTheFile) {
     EXPECT_EQ(rubber->GetFilterData().maskBits, 0xFFFF);
     EXPECT_EQ(rubber->GetFilterData().groupIndex, -3);
 
-    const b2Fixture* ground = body("floor")->GetFixtureList();
+    // A chain is solid from both sides: a chain as drawn and one drawn back, each solid from its right in Box2D.
+    const std::vector<const b2Fixture*> ground = fixtures("floor");
     EXPECT_EQ(body("floor")->GetType(), b2_staticBody);
-    EXPECT_EQ(ground->GetType(), b2Shape::e_chain);
-    EXPECT_EQ(static_cast<const b2ChainShape*>(ground->GetShape())->m_prevVertex, b2Vec2(10, 0));
-    EXPECT_FLOAT_EQ(ground->GetFriction(), 0.5f);
-    EXPECT_EQ(ground->GetFilterData().categoryBits, 2);
+    ASSERT_EQ(ground.size(), 2u);
+    for (const b2Fixture* side : ground) {
+        EXPECT_EQ(side->GetType(), b2Shape::e_chain);
+        EXPECT_FLOAT_EQ(side->GetFriction(), 0.5f);
+        EXPECT_EQ(side->GetFilterData().categoryBits, 2);
+    }
+    const auto* drawn = static_cast<const b2ChainShape*>(ground[0]->GetShape());
+    const auto* back = static_cast<const b2ChainShape*>(ground[1]->GetShape());
+    EXPECT_EQ(drawn->m_vertices[0], b2Vec2(9, 0));
+    EXPECT_EQ(drawn->m_prevVertex, b2Vec2(10, 0));
+    EXPECT_EQ(back->m_vertices[0], b2Vec2(-9, 0));
+    EXPECT_EQ(back->m_prevVertex, b2Vec2(-10, 0));
+    EXPECT_EQ(back->m_nextVertex, b2Vec2(10, 0));
 
     EXPECT_EQ(body("ghost")->GetFixtureList()->GetType(), b2Shape::e_polygon);
     EXPECT_EQ(body("ghost")->GetFixtureList()->GetFilterData().maskBits, 1);
@@ -137,11 +157,15 @@ TEST_F(PhysicsSceneTest, TheBodiesAndFixturesAreThoseOfTheFile) {
     EXPECT_FLOAT_EQ(slider->GetAngularVelocity(), -2);
     EXPECT_TRUE(slider->IsFixedRotation());
     EXPECT_FALSE(slider->IsAwake());
-    const auto* oneSided = static_cast<const b2EdgeShape*>(slider->GetFixtureList()->GetShape());
-    const auto* twoSided = static_cast<const b2EdgeShape*>(slider->GetFixtureList()->GetNext()->GetShape());
-    EXPECT_TRUE(oneSided->m_oneSided);
-    EXPECT_EQ(oneSided->m_vertex0, b2Vec2(-2, 1));
-    EXPECT_FALSE(twoSided->m_oneSided);
+    // An edge with both its ghosts is two one-sided edges facing apart, for smooth contact on both sides.
+    const std::vector<const b2Fixture*> edges = fixtures("slider");
+    ASSERT_EQ(edges.size(), 3u);
+    const auto edge = [&](size_t i) { return static_cast<const b2EdgeShape*>(edges[i]->GetShape()); };
+    EXPECT_FALSE(edge(0)->m_oneSided);
+    EXPECT_TRUE(edge(1)->m_oneSided && edge(2)->m_oneSided);
+    EXPECT_EQ(edge(1)->m_vertex0, b2Vec2(-2, 1));
+    EXPECT_EQ(edge(2)->m_vertex0, b2Vec2(2, 1));
+    EXPECT_EQ(edge(2)->m_vertex1, b2Vec2(1, 1));
 }
 
 TEST_F(PhysicsSceneTest, TheJointsAreThoseOfTheFile) {
@@ -262,68 +286,190 @@ TEST_F(PhysicsSceneTest, ARemovedBodyTakesItsPicturesJointsAndFingersAlong) {
     EXPECT_EQ(node_->scene->getJointByName("belt"), nullptr);
 }
 
-TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineAndLeavesNothing) {
+// As the editor draws them, chains and edges hold from both sides, however they are drawn: each of two closed loops,
+// one drawn clockwise and one anticlockwise, holds a ball; a box that lands on a long chain from the side that Box2D's
+// own chain would not hold slides on without catching on the joins; a ball rests on an edge from its back.
+TEST_F(PhysicsSceneTest, ChainsAndEdgesHoldFromBothSides) {
+    files::write(node_->getFilename(), R"({"gravity": {"x": 0, "y": -10}, "body": [
+      {"type": 0, "fixture": [
+        {"chain": {"vertices": {"x": [-12, -12, -12, -10, -8, -8, -8, -10, -12], "y": [-2, 0, 2, 2, 2, 0, -2, -2, -2]}}},
+        {"chain": {"vertices": {"x": [8, 10, 12, 12, 12, 10, 8, 8, 8], "y": [-2, -2, -2, 0, 2, 2, 2, 0, -2]}}},
+        {"chain": {"vertices": {"x": [-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 30],
+                                "y": [-20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -20]}}},
+        {"edge": {"vertex1": {"x": -2, "y": 10}, "vertex2": {"x": 2, "y": 10}, "hasVertex0": true,
+                  "vertex0": {"x": -3, "y": 10}, "hasVertex3": true, "vertex3": {"x": 3, "y": 10}}}]},
+      {"name": "clockwise", "type": 2, "awake": true, "position": {"x": -10, "y": 0},
+       "fixture": [{"density": 1, "circle": {"radius": 0.5}}]},
+      {"name": "anticlockwise", "type": 2, "awake": true, "position": {"x": 10, "y": 0},
+       "fixture": [{"density": 1, "circle": {"radius": 0.5}}]},
+      {"name": "box", "type": 2, "awake": true, "position": {"x": -27, "y": -19.2}, "linearVelocity": {"x": 8, "y": -3},
+       "fixture": [{"density": 1, "friction": 0,
+                    "polygon": {"vertices": {"x": [-0.5, 0.5, 0.5, -0.5], "y": [-0.5, -0.5, 0.5, 0.5]}}}]},
+      {"name": "ball", "type": 2, "awake": true, "position": {"x": 0, "y": 11},
+       "fixture": [{"density": 1, "circle": {"radius": 0.5}}]}]})");
+    ASSERT_TRUE(node_->loadWorld({0, 0}, 1));
+    float turn = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        player().frame();
+        turn = std::max(turn, std::abs(body("box")->GetAngularVelocity()));
+    }
+    const auto at = [&](const char* name) { return Vec2(body(name)->GetPosition().x, body(name)->GetPosition().y); };
+    EXPECT_TRUE(isNear(at("clockwise"), {-10, -1.5f}, 0.05f));
+    EXPECT_TRUE(isNear(at("anticlockwise"), {10, -1.5f}, 0.05f));
+    EXPECT_NEAR(body("box")->GetPosition().y, -19.5f, 0.05f);
+    EXPECT_NEAR(body("box")->GetLinearVelocity().x, 8, 0.01f);
+    EXPECT_LT(turn, 0.01f);
+    EXPECT_NEAR(body("ball")->GetPosition().y, 10.5f, 0.05f);
+}
+
+/// Pieces of small scenes: three bodies to join, and a body with one fixture.
+const std::string BODIES = R"("body": [{"type": 0}, {"type": 2, "awake": true}, {"type": 2}])";
+const std::string HINGE = R"({"type": "revolute", "bodyA": 0, "bodyB": 1})";
+
+std::string withFixture(const std::string& fixture) {
+    return R"({"body": [{"type": 2, "fixture": [)" + fixture + "]}]}";
+}
+
+std::string withJoint(const std::string& joint) {
+    return "{" + BODIES + R"(, "joint": [)" + joint + "]}";
+}
+
+std::string withImage(const std::string& image) {
+    return "{" + BODIES + R"(, "image": [{"file": "bubble_washer.png", )" + image + "}]}";
+}
+
+TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesNothing) {
     std::vector<std::string> lines;
     log::setSink([&](const std::string& line) { lines.push_back(line); });
-    const std::string body = R"("body": [{"type": 0}, {"type": 2, "awake": true}, {"type": 2}])";
-    const auto withFixture = [&](const std::string& fixture) {
-        return R"({"body": [{"type": 2, "fixture": [)" + fixture + "]}]}";
+    struct Broken {
+        std::string text;
+        /// What the line names, when it matters.
+        std::string says = "";
     };
-    const auto withJoint = [&](const std::string& joint) { return "{" + body + R"(, "joint": [)" + joint + "]}"; };
-    const std::string hinge = R"({"type": "revolute", "bodyA": 0, "bodyB": 1})";
-    for (const std::string& text : {
-             std::string("{"),
-             std::string("[]"),
-             std::string(R"({"body": {"type": 2}})"),
-             std::string(R"({"body": [{"type": 3}]})"),
-             std::string(R"({"body": [{"type": 2, "position": {"x": "7fc00000", "y": 0}}]})"),
-             std::string(R"({"body": [{"type": 2, "angle": "7f800000"}]})"),
-             std::string(R"({"body": [{"type": 2, "angle": "3f80"}]})"),
-             std::string(R"({"body": [{"type": 2, "position": 1}]})"),
-             std::string(R"({"body": [{"type": 2, "linearDamping": -1}]})"),
-             withFixture(R"({"density": 1})"),
-             withFixture("3"),
-             withFixture(R"({"circle": {"radius": -1}})"),
-             withFixture(R"({"polygon": {"vertices": {"x": [0, 1], "y": [0, 0]}}})"),
-             withFixture(
-                 R"({"polygon": {"vertices": {"x": [0, 1, 2, 3, 4, 5, 6, 7, 8], "y": [0, 1, 0, 1, 0, 1, 0, 1, 0]}}})"),
-             withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 2], "y": [0, 1, 2]}}})"),
-             withFixture(R"({"polygon": {"vertices": {"x": [0, 0.001, 0], "y": [0, 0, 0.001]}}})"),
-             withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 0], "y": [0, 0]}}})"),
-             withFixture(R"({"chain": {"vertices": {"x": [0], "y": [0]}}})"),
-             withFixture(R"({"chain": {"vertices": {"x": [0, 1, 1], "y": [0, 0, 0]}}})"),
-             withFixture(R"({"edge": {"vertex1": 0, "vertex2": 0}})"),
-             withFixture(R"({"density": 1, "circle": {"center": {"x": 1000, "y": 0}, "radius": 0.001}})"),
-             withFixture(R"({"density": -1, "circle": {"radius": 1}})"),
-             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 0})"),
-             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 3})"),
-             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": -1})"),
-             withJoint(R"({"type": "pulley", "bodyA": 0, "bodyB": 1})"),
-             withJoint(R"({"type": "prismatic", "bodyA": 0, "bodyB": 1, "localAxisA": 0})"),
-             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 1, "lowerLimit": 1, "upperLimit": 0})"),
-             withJoint(hinge +
-                       R"(, {"type": "distance", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1})"),
-             withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 3})"),
-             withJoint(hinge + R"(, {"type": "gear", "joint1": 0, "joint2": 0})"),
-             withJoint(hinge +
-                       R"(, {"type": "revolute", "bodyA": 1, "bodyB": 0}, {"type": "gear", "joint1": 0, "joint2": 1})"),
-             withJoint(hinge +
-                       R"(, {"type": "revolute", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1},
-                                     {"type": "gear", "joint1": 2, "joint2": 0})"),
-             "{" + body + R"(, "image": [{"file": "bubble_washer.png", "body": 3}]})",
-             "{" + body + R"(, "image": [{"file": "bubble_washer.png", "colorTint": [1, 2]}]})",
+    for (const Broken& broken : std::initializer_list<Broken>{
+             {"{"},
+             {"[]"},
+             {R"({"body": []} {"body": []})", "Extra non-whitespace"},
+             {R"({"body": [{"type": 2, "name": ")" + std::string(5 << 20, 'x') + R"("}]})", "5242"},
+             {R"({"body": {"type": 2}})"},
+             {R"({"body": [{"type": 3}]})"},
+             {R"({"body": [{"type": "3fc00000"}]})", "\"type\" is not a whole number"},
+             {R"({"body": [{"type": 2, "position": {"x": "7fc00000", "y": 0}}]})", "\"position\", \"x\""},
+             {R"({"body": [{"type": 2, "angle": "7f800000"}]})"},
+             {R"({"body": [{"type": 2, "angle": 2e6}]})", "\"angle\" is out of range"},
+             {R"({"body": [{"type": 2, "angle": "3f80"}]})"},
+             {R"({"body": [{"type": 2, "position": 1}]})"},
+             {R"({"body": [{"type": 2, "linearDamping": -1}]})"},
+             {R"({"gravity": {"x": 0, "y": "nothing"}})", "\"gravity\", \"y\""},
+             {R"({"body": [{"type": 2}, {"type": 2, "name": 7}]})", "body 1, \"name\""},
+             {R"({"body": [{"type": 2, "massData-mass": 1, "massData-center": {"x": 1, "y": 0}, "massData-I": 0.5}]})",
+              "no inertia"},
+             {R"({"body": [{"type": 2, "massData-mass": 1, "massData-I": 2e30}]})", "\"massData-I\" is out of range"},
+             {withFixture(R"({"density": 1e-6, "circle": {"radius": 1e-17}})"), "mass is too small"},
+             {withFixture(R"({"density": 1})")},
+             {withFixture("3")},
+             {withFixture(R"({"circle": {"radius": -1}})")},
+             {withFixture(R"({"circle": {"radius": 1}, "friction": "high"})"), "fixture 0, \"friction\""},
+             {withFixture(R"({"circle": {"radius": 1}, "sensor": "yes"})"), "fixture 0, \"sensor\""},
+             {withFixture(R"({"circle": {"radius": 1}, "filter-categoryBits": 65536})"), "\"filter-categoryBits\""},
+             {withFixture(R"({"circle": {"radius": 1}, "filter-maskBits": -1})"), "\"filter-maskBits\""},
+             {withFixture(R"({"circle": {"radius": 1}, "filter-groupIndex": 32768})"), "\"filter-groupIndex\""},
+             {withFixture(R"({"polygon": {"vertices": {"x": [0, 1], "y": [0, 0]}}})")},
+             {withFixture(
+                 R"({"polygon": {"vertices": {"x": [0, 1, 2, 3, 4, 5, 6, 7, 8], "y": [0, 1, 0, 1, 0, 1, 0, 1, 0]}}})")},
+             {withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 2], "y": [0, 1, 2]}}})")},
+             {withFixture(R"({"polygon": {"vertices": {"x": [0, 0.001, 0], "y": [0, 0, 0.001]}}})")},
+             {withFixture(R"({"polygon": {"vertices": {"x": [0, 1, 0], "y": [0, 0]}}})")},
+             {withFixture(R"({"chain": {"vertices": {"x": [0], "y": [0]}}})")},
+             {withFixture(R"({"chain": {"vertices": {"x": [0, 1, 1], "y": [0, 0, 0]}}})")},
+             {withFixture(R"({"edge": {"vertex1": 0, "vertex2": 0}})")},
+             {withFixture(R"({"density": -1, "circle": {"radius": 1}})")},
+             {withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 0})")},
+             {withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 3})")},
+             {withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": -1})")},
+             {withJoint(R"({"type": "pulley", "bodyA": 0, "bodyB": 1})")},
+             {withJoint(R"({"type": "rev\nolute", "bodyA": 0, "bodyB": 1})"), "\"rev\\x0aolute\""},
+             {withJoint(R"({"type": ")" + std::string(100, 'y') + R"(", "bodyA": 0, "bodyB": 1})"),
+              std::string(40, 'y') + "...\""},
+             {withJoint(HINGE + R"(, {"type": "weld", "name": false, "bodyA": 0, "bodyB": 1})"), "joint 1, \"name\""},
+             {withJoint(R"({"type": "prismatic", "bodyA": 0, "bodyB": 1, "localAxisA": 0})")},
+             {withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 1, "enableLimit": true, "lowerLimit": 1,
+                            "upperLimit": 0})"),
+              "lower limit"},
+             {withJoint(R"({"type": "prismatic", "bodyA": 0, "bodyB": 1, "localAxisA": {"x": 1, "y": 0},
+                            "lowerTranslation": 1, "upperTranslation": 0})"),
+              "lower limit"},
+             {withJoint(
+                 HINGE +
+                 R"(, {"type": "distance", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1})")},
+             {withJoint(HINGE + R"(, {"type": "gear", "joint1": 0, "joint2": 3})")},
+             {withJoint(HINGE + R"(, {"type": "gear", "joint1": 0, "joint2": 0})")},
+             {withJoint(
+                 HINGE +
+                 R"(, {"type": "revolute", "bodyA": 1, "bodyB": 0}, {"type": "gear", "joint1": 0, "joint2": 1})")},
+             {withJoint(HINGE +
+                        R"(, {"type": "revolute", "bodyA": 0, "bodyB": 2}, {"type": "gear", "joint1": 0, "joint2": 1},
+                                     {"type": "gear", "joint1": 2, "joint2": 0})")},
+             {withImage(R"("body": 3)")},
+             {withImage(R"("scale": 1, "colorTint": [1, 2])")},
+             {withImage(R"("scale": 0)"), "image 0, an image's scale"},
+             {withImage(R"("scale": -2)"), "image 0, an image's scale"},
          }) {
         lines.clear();
-        files::write(node_->getFilename(), text);
-        EXPECT_FALSE(node_->loadWorld({0, 0}, 1)) << text;
-        ASSERT_EQ(lines.size(), 1u) << text;
+        files::write(node_->getFilename(), broken.text);
+        const std::string shown = broken.text.substr(0, 200);
+        EXPECT_FALSE(node_->loadWorld({0, 0}, 1)) << shown;
+        ASSERT_EQ(lines.size(), 1u) << shown;
         EXPECT_NE(lines[0].find(node_->getFilename() + ": "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(broken.says), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
     }
     log::setSink({});
 
     player().tap({0, 0});
     EXPECT_EQ(node_->getWorld(), nullptr);
     EXPECT_TRUE(node_->getChildren().empty());
+}
+
+// What Box2D takes loads, and runs without a number going bad.
+TEST_F(PhysicsSceneTest, AnUnusualSceneThatBox2DTakesLoadsAndRuns) {
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    const auto boxAt = [&](int distance) {
+        const std::string left = std::to_string(distance - 0.5), right = std::to_string(distance + 0.5);
+        return withFixture(R"({"density": 1, "polygon": {"vertices": {"x": [)" + left + ", " + right + ", " + right +
+                           ", " + left + R"(], "y": [-0.5, -0.5, 0.5, 0.5]}}})");
+    };
+    for (const std::string& text : {
+             withJoint(R"({"type": "revolute", "name": "puleggia", "bodyA": 0, "bodyB": 1, "enableMotor": true,
+                           "motorSpeed": 40, "maxMotorTorque": 2e6},
+                          {"type": "friction", "bodyA": 1, "bodyB": 2, "maxForce": 1e30, "maxTorque": "7f7fffff"})"),
+             withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": 1, "lowerLimit": 1, "upperLimit": 0})"),
+             std::string(R"({"body": [{"type": 2, "massData-mass": 3, "massData-I": 2e6, "angularVelocity": 1}]})"),
+             std::string(R"({"body": [{"type": "40000000", "position": {"x": 0, "y": 1e6}, "fixture": [
+                                {"circle": {"radius": 1}, "filter-categoryBits": "40800000", "density": 1e6,
+                                 "filter-groupIndex": "c0400000"}]}],
+                             "image": [{"file": "bubble_washer.png", "body": "00000000", "renderOrder": "bf800000",
+                                        "scale": 1}]})"),
+             boxAt(400),
+             boxAt(5000),
+             withFixture(R"({"density": 1, "circle": {"center": {"x": 1000, "y": 0}, "radius": 0.001}})"),
+             std::string("{\"body\": []}\n"),
+         }) {
+        files::write(node_->getFilename(), text);
+        ASSERT_TRUE(node_->loadWorld({0, 0}, 1)) << text << "\n" << (lines.empty() ? "" : lines.back());
+        b2Body* first = node_->getWorld()->GetBodyList();
+        if (first) first->ApplyTorque(1, true);
+        wait(1);
+        for (const b2Body* body = node_->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+            EXPECT_TRUE(body->GetPosition().IsValid() && std::isfinite(body->GetAngle())) << text;
+            if (body->GetType() == b2_dynamicBody && body->GetFixtureList()) {
+                EXPECT_GT(body->GetInertia(), 0) << text;
+            }
+        }
+    }
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    log::setSink({});
 }
 
 }  // namespace

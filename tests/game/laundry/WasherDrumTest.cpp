@@ -1,5 +1,6 @@
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -214,6 +215,59 @@ TEST_F(WasherSceneTest, GarmentsAndBubblesDrawOverTheDrumAndUnderWhatIsInFront) 
                                                "bubble_washer.png",     "bubble_washer.png",
                                                "bubble_washer.png",     "cestello_washpage.png"};
     EXPECT_EQ(drawn, expected) << "from back to front";
+    files::setAssetOverlay("");
+}
+
+// The editor shows a chain solid from both sides, so a drum whose wall is one closed chain, drawn either way round, and
+// whose cabinet's ring is drawn the same way, keeps its garments and bubbles through a whole wash.
+TEST_F(WasherSceneTest, AWallDrawnEitherWayRoundKeepsTheWashIn) {
+    files::setAssetOverlay(files::writableDirectory());
+    const std::string overlaid = files::writableDirectory() + "lavatrice.json";
+    for (const bool clockwise : {true, false}) {
+        files::remove(overlaid);
+        files::write(overlaid, damaged([&](Json::Value& scene) {
+                         Json::Value& drum = scene["body"][1]["fixture"];
+                         Json::Value wall = drum[1];
+                         wall.removeMember("polygon");
+                         Json::Value& points = wall["chain"]["vertices"];
+                         for (int step = 0; step <= 36; ++step) {
+                             const float angle = glm::radians(10.0f * step) * (clockwise ? -1 : 1);
+                             points["x"].append(3.56f * std::cos(angle));
+                             points["y"].append(3.56f * std::sin(angle));
+                         }
+                         // The round back, the wall, and the three paddles.
+                         Json::Value fixtures(Json::arrayValue);
+                         for (const Json::Value& kept : {drum[0], wall, drum[25], drum[26], drum[27]})
+                             fixtures.append(kept);
+                         drum = fixtures;
+
+                         Json::Value& ring = scene["body"][0]["fixture"][0]["chain"]["vertices"];
+                         const bool ringClockwise = ring["y"][1].asFloat() < 0;
+                         for (const char* axis : {"x", "y"}) {
+                             if (ringClockwise == clockwise) continue;
+                             Json::Value turned(Json::arrayValue);
+                             for (Json::ArrayIndex i = ring[axis].size(); i-- > 0;) turned.append(ring[axis][i]);
+                             ring[axis] = turned;
+                         }
+                     }));
+        const RefPtr<WasherRUBENode> drum = WasherRUBENode::create();
+        scene()->addChild(drum);
+        ASSERT_TRUE(drum->loadWorld(AXIS, 50));
+        for (int i = 0; i < 5; ++i) drum->addDress(60, BALL);
+        drum->fillWasher(RED);
+        drum->runWasher();
+        const float start = drum->getCestelloSprite()->getRotation();
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            player().frame();
+            for (const Node* thing : drum->getChildren()) {
+                ASSERT_LT(glm::length(thing->getPosition()), 3.6f)
+                    << (clockwise ? "clockwise" : "anticlockwise") << ", frame " << frame;
+            }
+        }
+        EXPECT_EQ(drum->getChildren().size(), 1u + 5 + 60);
+        EXPECT_GT(std::abs(drum->getCestelloSprite()->getRotation() - start), 2160) << "a whole wash";
+        drum->removeFromParent();
+    }
     files::setAssetOverlay("");
 }
 
