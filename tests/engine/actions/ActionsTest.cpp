@@ -234,7 +234,7 @@ TEST_F(AnimationTest, PlaysFromItsFileEvenAfterUnloading) {
     EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"d"});
     animations().removeFile(file_);
     spriteFrames().removeSheet(sheet_);
-    const Animation* gone = animations().get("walk");
+    const RefPtr<Animation> gone = animations().get("walk");
     EXPECT_EQ(gone->getFirstFrame(), nullptr);
     EXPECT_EQ(animations().getOrNull("walk", "nowhere.plist"), nullptr);
     EXPECT_EQ(log::missingAssets(), (std::vector<std::string>{"d", "nowhere.plist", "walk"}));
