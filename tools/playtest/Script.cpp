@@ -239,7 +239,9 @@ std::function<bool()> Script::condition(Words& words) {
         {"key", [=] { return store().text(key) == value; }},
         {"call", [=, this] { return hostWasCalled(value); }},
         {"input", [] { return dispatcher().isDelivering(); }},
+        {"missing", [=] { return anyMatches(value, log::missingAssets()); }},
     };
+    if (kind == "missing" && wanted) expectedMissing_.push_back(value);
     if (!kinds.contains(kind)) throw ScriptError(UNREADABLE, "cannot check \"" + kind + "\"");
     return [holds = kinds.at(kind), wanted] { return holds() == wanted; };
 }
@@ -314,7 +316,9 @@ void Script::restart() {
     if (const int status = runProgram(command)) throw ScriptError(status, "failed after the restart");
 }
 
-void requireNothingMissing() {
-    if (const auto missing = engine::log::missingAssets(); !missing.empty())
-        throw ScriptError(1, missing[0] + " is missing");
+void requireNothingMissing(const std::vector<std::string>& expected) {
+    for (const std::string& name : log::missingAssets()) {
+        const auto isExpected = [&](const std::string& pattern) { return matches(pattern, name); };
+        if (!std::ranges::any_of(expected, isExpected)) throw ScriptError(FAILED, name + " is missing");
+    }
 }

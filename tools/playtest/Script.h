@@ -12,8 +12,9 @@ struct ScriptError : std::runtime_error {
     int status;
 };
 
-/// Throws a `ScriptError` naming the first picture, sound or file that was asked for and could not be loaded.
-void requireNothingMissing();
+/// Throws a `ScriptError` naming the first picture, sound or file that was asked for and could not be loaded, but for
+/// those that match one of the `expected` patterns.
+void requireNothingMissing(const std::vector<std::string>& expected = {});
 
 /// The language of play scripts, which docs/playtest.md describes.
 class Script {
@@ -45,6 +46,9 @@ public:
     void runFile(const std::string& path, int firstLine = 1);
     void runLine(const std::string& line);
 
+    /// The patterns of the `missing` checks, which say that those files were meant not to load.
+    const std::vector<std::string>& expectedMissing() const { return expectedMissing_; }
+
 private:
     struct Line {
         int number;
@@ -69,6 +73,7 @@ private:
     GameRun& game_;
     std::map<std::string, Command> commands_;
     std::vector<std::string> hostCalls_;
+    std::vector<std::string> expectedMissing_;
     std::string path_;
     int lineNumber_ = 0;
     bool ended_ = false;

@@ -51,9 +51,11 @@ void carryOut(const Request& request) {
 
     GameRun game(request.options, seed);
     if (request.mode == "run") {
-        Script(game).runFile(request.file, request.numbers.at("--from-line"));
-        // Every script doubles as a check that whatever it showed or played was there to be loaded.
-        requireNothingMissing();
+        Script script(game);
+        script.runFile(request.file, request.numbers.at("--from-line"));
+        // Every script doubles as a check that whatever it showed or played was there to be loaded, but for what it
+        // says was meant to be missing.
+        requireNothingMissing(script.expectedMissing());
     } else if (request.mode == "monkey") {
         const int page = request.numbers.at("--page");
         Monkey(game).play(request.numbers.at("--events"), page < 0 ? std::nullopt : std::optional(page));

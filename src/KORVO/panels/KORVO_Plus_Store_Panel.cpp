@@ -19,6 +19,7 @@
 #include "engine/core/RefString.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const StorePlusApp* appOf(const Node* item) {
 
 /// A badge's picture, scaled, or null when it does not load.
 Sprite* badge(const std::string& file, Vec2 anchor, Vec2 position) {
-    Sprite* sprite = Sprite::create(file);
+    Sprite* sprite = Sprite::createOrNull(file);
     if (!sprite) return nullptr;
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(position);
@@ -152,7 +153,7 @@ std::vector<KORVO_ScrollTouchObject*> Panel::makeItems(const StorePlusSection& s
 
 KORVO_ScrollTouchObject* Panel::makeItem(const StorePlusSection& section, const StorePlusApp& app, int rank) {
     const std::string path = storePlus::picturePath(app.getAssetPath(), packaged_);
-    auto* item = KORVO_ScrollTouchObject::create(path);
+    auto* item = textures().loadOrNull(path) ? KORVO_ScrollTouchObject::create(path) : nullptr;
     if (!item) {
         store().setInt(stored::STORE_PLUS_CHECK, 0);
         store().flush();
@@ -197,7 +198,7 @@ Node* Panel::makeTitle(const StorePlusSection& section) const {
     float x = 0;
     float lineHeight = height;
     if (!section.getIcon().empty()) {
-        if (Sprite* icon = Sprite::create("StorePlus_icona_" + section.getIcon() + ".png")) {
+        if (Sprite* icon = Sprite::createOrNull("StorePlus_icona_" + section.getIcon() + ".png")) {
             scaleToHeight(icon, TITLE_ICON_SHARE * height);
             lineHeight = icon->getBoundingBox().size.height;
             icon->setAnchorPoint({0, 0.5f});

@@ -3,6 +3,7 @@
 #include "KORVO/remote/CachedFiles.h"
 #include "KORVO/remote/CachedList.h"
 #include "KORVO/widgets/KORVO_KidsControlButton2.h"
+#include "engine/render/TextureCache.h"
 
 namespace storeButtons {
 namespace {
@@ -15,7 +16,9 @@ constexpr size_t TAKEN_AT_ONCE = 4;
 KORVO_KidsControlButton2* make(const StoreItem& item, bool isDefaultList) {
     const std::string picture =
         isDefaultList ? item.getDataImageUrl() : cachedFiles::picturePath(item.getDataImageUrl());
-    KORVO_KidsControlButton2* button = picture.empty() ? nullptr : KORVO_KidsControlButton2::create(picture);
+    // An entry whose picture does not load is left out, and no stand-in takes its place.
+    const bool loads = !picture.empty() && engine::textures().loadOrNull(picture);
+    KORVO_KidsControlButton2* button = loads ? KORVO_KidsControlButton2::create(picture) : nullptr;
     if (!button) {
         if (!isDefaultList) cachedLists::STORE.forgetCheck();
         return nullptr;

@@ -48,7 +48,7 @@ void putAway(Sprite* sprite, Vec2 place) {
 }
 
 void showLastFrame(Sprite* sprite, const Animation* animation) {
-    if (animation && !animation->getFrames().empty()) sprite->setSpriteFrame(animation->getFrames().back());
+    if (animation) sprite->setSpriteFrame(animation->getLastFrame());
 }
 
 void scalePointer(Sprite* pointer, float percent) {

@@ -53,7 +53,7 @@ Action* withSoundAfter(float seconds, Action* sound, Action* gesture) {
 }
 
 Action* frames(const std::string& name, const char* file) {
-    return animate(animations().get(name, file));
+    return animate(animations().getOrNull(name, file));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ Action* play(const Animation& animation, const Frames& frames) {
 
 Animation* readAnimation(const PropertyList& entry) {
     std::vector<SpriteFrame*> frames;
-    for (const PropertyList& name : entry["frames"].items()) frames.push_back(spriteFrames().get(name.text()));
+    for (const PropertyList& name : entry["frames"].items()) frames.push_back(spriteFrames().getOrNull(name.text()));
     auto* animation = Animation::create(frames, entry["delay"].number(), static_cast<int>(entry["loops"].number(1)));
     animation->setRestoreOriginalFrame(entry["restoreOriginalFrame"].flag());
     return animation;
@@ -91,14 +91,21 @@ Animation* AnimationCache::find(const std::string& name) const {
 }
 
 Animation* AnimationCache::get(const std::string& name) const {
-    Animation* animation = find(name);
-    if (!animation) log::missingAsset(name);
-    return animation;
+    if (Animation* animation = find(name)) return animation;
+    log::missingAsset(name);
+    return Animation::create({}, 0);
 }
 
 Animation* AnimationCache::get(const std::string& name, const std::string& file) {
+    Animation* animation = getOrNull(name, file);
+    return animation ? animation : Animation::create({}, 0);
+}
+
+Animation* AnimationCache::getOrNull(const std::string& name, const std::string& file) {
     if (!find(name)) addFile(file);
-    return get(name);
+    Animation* animation = find(name);
+    if (!animation) log::missingAsset(name);
+    return animation;
 }
 
 AnimationCache& animations() {

@@ -18,6 +18,9 @@ public:
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delay, int loops = 1);
 
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
+    /// Null for an animation without frames, which a sprite's `setSpriteFrame` then ignores.
+    SpriteFrame* getFirstFrame() const { return frames_.empty() ? nullptr : frames_.front().get(); }
+    SpriteFrame* getLastFrame() const { return frames_.empty() ? nullptr : frames_.back().get(); }
     float getDelay() const { return delay_; }
     void setDelay(float seconds) { delay_ = seconds; }
     /// With 0 loops the animation jumps to its end.
@@ -41,16 +44,20 @@ Action* animateReversed(const Animation* animation);
 /// The animations of the animation files that are loaded, by name. Everyone who asks for a name shares one object.
 class AnimationCache {
 public:
-    /// Also loads the file's sheets. Loading a file again costs nothing. False when the file does not load.
+    /// Also loads the file's sheets. Loading a file again costs nothing. False when the file does not load. A frame
+    /// that no sheet has is logged as missing and left out of its animation.
     bool addFile(const std::string& file);
     /// Whoever holds one of its animations keeps it. The sheets stay loaded.
     void removeFile(const std::string& file) { files_.erase(file); }
 
-    /// Null when no loaded file has the animation; `get` also logs it as missing.
+    /// Null when no loaded file has the animation; `get` logs it as missing, once, and gives an animation without
+    /// frames, which plays in no time and changes nothing.
     Animation* find(const std::string& name) const;
     Animation* get(const std::string& name) const;
     /// Loads `file` first if the animation is not there yet.
     Animation* get(const std::string& name, const std::string& file);
+    /// As `get`, but null for an animation that is missing, for what is left out without it.
+    Animation* getOrNull(const std::string& name, const std::string& file);
 
 private:
     struct File {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -20,6 +22,16 @@ constexpr int FOREVER = -1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+/// Whether the file begins as an MPEG, WAVE or Ogg sound does. One that does not is refused before the decoder, which
+/// would print a note for every frame of a damaged file that it tried.
+bool beginsAsSound(const std::string& path) {
+    std::array<unsigned char, 4> head{};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size());
+    const std::string_view tag(reinterpret_cast<const char*>(head.data()), head.size());
+    const bool isMpegFrame = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    return isMpegFrame || tag.starts_with("ID3") || tag == "RIFF" || tag == "OggS";
 }
 
 }  // namespace
@@ -176,12 +188,16 @@ bool Mixer::openDevice() {
 }
 
 Mixer::Stream Mixer::openStream(const std::string& file) {
-    if (!library_) return nullptr;
-    return Stream(library_->loadMusic(files::fullPath(file).c_str()));
+    const std::string path = files::fullPath(file);
+    if (!library_ || !beginsAsSound(path)) return nullptr;
+    return Stream(library_->loadMusic(path.c_str()));
 }
 
 Mix_Chunk* Mixer::samplesOf(const std::string& file) {
-    if (!samples_.contains(file)) samples_.emplace(file, Samples(library_->loadWav(files::fullPath(file).c_str())));
+    if (!samples_.contains(file)) {
+        const std::string path = files::fullPath(file);
+        samples_.emplace(file, Samples(beginsAsSound(path) ? library_->loadWav(path.c_str()) : nullptr));
+    }
     return samples_.at(file).get();
 }
 

@@ -18,6 +18,16 @@ RefPtr<SpriteFrame> readFrame(const PropertyList& frame, Texture* texture) {
                                 transformed(readRect(frame["rect"]), pixelsToUv));
 }
 
+/// Shows nothing, in one point, so that whoever scales it to a width divides by something.
+SpriteFrame* standInFrame(const std::string& name) {
+    constexpr char KEY[] = "stand-in frame";
+    Texture* texture = textures().find(KEY);
+    if (!texture) texture = textures().add(KEY, Image(1, 1), Size(1, 1));
+    if (!texture) return nullptr;
+    const Rect whole(0, 0, 1, 1);
+    return make<SpriteFrame>(name, texture, Size(1, 1), whole, whole);
+}
+
 }  // namespace
 
 bool SpriteFrameCache::addSheet(const std::string& file) {
@@ -27,6 +37,7 @@ bool SpriteFrameCache::addSheet(const std::string& file) {
         log::missingAsset(file);
         return false;
     }
+    // A texture that is not there at all leaves the frames missing; a damaged one, its stand-in's frames transparent.
     Texture* texture = textures().load((*description)["texture"].text());
     if (!texture) return false;
 
@@ -43,6 +54,11 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 }
 
 SpriteFrame* SpriteFrameCache::get(const std::string& name) const {
+    SpriteFrame* frame = getOrNull(name);
+    return frame ? frame : standInFrame(name);
+}
+
+SpriteFrame* SpriteFrameCache::getOrNull(const std::string& name) const {
     SpriteFrame* frame = find(name);
     if (!frame) log::missingAsset(name);
     return frame;

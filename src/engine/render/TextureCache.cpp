@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -43,18 +44,37 @@ Texture* TextureCache::loadFile(const std::string& file) {
     return image ? Texture::create(std::move(*image), size, file) : nullptr;
 }
 
+/// Named after the file, so that what looks for the picture by name finds where it would be.
+Texture* TextureCache::standIn(const std::string& file) {
+    readIndexAhead();
+    const Json::Value& entry = index_.get()[file];
+    if (!entry.isArray() || entry.size() < 2 || !entry[0].isNumeric() || !entry[1].isNumeric()) return nullptr;
+    const Size size(entry[0].asFloat(), entry[1].asFloat());
+    const auto usable = [](float side) { return std::isfinite(side) && side > 0; };
+    if (!usable(size.width) || !usable(size.height)) return nullptr;
+    // One transparent pixel is enough: it is stretched over the picture's size and shows nothing.
+    return Texture::create(Image(1, 1), size, file);
+}
+
 Texture* TextureCache::load(const std::string& file) {
     if (!find(file)) {
         Texture* texture = loadFile(file);
-        if (!texture) {
+        const bool isStandIn = !texture;
+        if (isStandIn) {
             log::missingAsset(file);
-            return nullptr;
+            texture = standIn(file);
+            if (!texture) return nullptr;
         }
-        entries_[file] = {texture, true};
+        entries_[file] = {texture, true, isStandIn};
     }
     Entry& entry = entries_[file];
     entry.lastAsked = ++requests_;
     return entry.texture;
+}
+
+Texture* TextureCache::loadOrNull(const std::string& file) {
+    Texture* texture = load(file);
+    return texture && !entries_[file].isStandIn ? texture : nullptr;
 }
 
 Texture* TextureCache::find(const std::string& key) const {

@@ -11,8 +11,12 @@ namespace engine {
 /// Textures by file name, or by a key of the caller's.
 class TextureCache {
 public:
-    /// The texture of a packaged file or an absolute path, loaded on first use. Null when it does not load.
+    /// The texture of a packaged file or an absolute path, loaded on first use. A packaged picture that cannot be read
+    /// or decoded gives a transparent stand-in of its size, so that what shows it keeps its place and only the picture
+    /// is missing; any other file that does not load gives null. Either is logged as missing, once.
     Texture* load(const std::string& file);
+    /// For what is left out when its picture does not load: null in place of the stand-in.
+    Texture* loadOrNull(const std::string& file);
     /// Starts reading the index of packaged pictures on another thread, so that the first `load` need not; that
     /// reads it otherwise.
     void readIndexAhead();
@@ -32,10 +36,12 @@ private:
     struct Entry {
         RefPtr<Texture> texture;
         bool isFile = false;
+        bool isStandIn = false;
         uint64_t lastAsked = 0;
     };
 
     Texture* loadFile(const std::string& file);
+    Texture* standIn(const std::string& file);
 
     std::shared_future<Json::Value> index_;
     std::map<std::string, Entry> entries_;

@@ -24,7 +24,8 @@ Label* Label::createWithSystemFont(const std::string& text, float size) {
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float size) {
-    return initWithFont(text, Font::load(fontFile), size);
+    Font* font = Font::load(fontFile);
+    return initWithFont(text, font ? font : Font::system(), size);
 }
 
 bool Label::initWithSystemFont(const std::string& text, float size) {

@@ -14,7 +14,8 @@ class Label : public Node {
 public:
     Label() { setAnchorPoint({0.5f, 0.5f}); }
 
-    /// `size` is the font's em in points. Null when the font does not load.
+    /// `size` is the font's em in points. A font file that does not load is logged as missing, once, and its text is
+    /// set in the system font. Null when that is needed and there is none.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
     static Label* createWithSystemFont(const std::string& text, float size);
     bool initWithTTF(const std::string& text, const std::string& fontFile, float size);

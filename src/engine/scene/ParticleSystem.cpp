@@ -60,9 +60,10 @@ Color4F mix(const Color4F& a, const Color4F& b, float t) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    const auto settings = ParticleSettings::load(file);
-    if (!settings) log::missingAsset(file);
-    return settings ? create(*settings) : nullptr;
+    if (const auto settings = ParticleSettings::load(file)) return create(*settings);
+    log::missingAsset(file);
+    // Emits nothing and is over at once, so that one that removes itself when done goes too.
+    return create(ParticleSettings{.duration = 0});
 }
 
 ParticleSystem* ParticleSystem::create(const ParticleSettings& settings) {

@@ -16,7 +16,7 @@ public:
         Grouped,   // The emitter.
     };
 
-    /// Null when the particle file does not load.
+    /// A file that does not load is logged as missing, once, and gives a system that emits nothing.
     static ParticleSystem* create(const std::string& file);
     /// Without a texture the particles are soft dots.
     static ParticleSystem* create(const ParticleSettings& settings);

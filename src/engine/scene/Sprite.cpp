@@ -10,6 +10,10 @@ Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(textures().load(file));
 }
 
+Sprite* Sprite::createOrNull(const std::string& file) {
+    return createWithTexture(textures().loadOrNull(file));
+}
+
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     return createWithSpriteFrame(SpriteFrame::create(textures().load(file), rect));
 }

@@ -11,14 +11,18 @@ class Sprite : public Node {
 public:
     Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-    // Each gives null when the picture does not load. A `rect` is in points from the picture's top left.
+    // A packaged picture or a frame that does not load is logged as missing, once, and shown by a transparent stand-in
+    // (`TextureCache::load`, `SpriteFrameCache::get`); any other file that does not load gives null. A `rect` is in
+    // points from the picture's top left.
     static Sprite* create(const std::string& file);
+    /// Null in place of the stand-in that `create` gives for a packaged picture that does not load.
+    static Sprite* createOrNull(const std::string& file);
     static Sprite* create(const std::string& file, const Rect& rect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(const std::string& name);
     static Sprite* createWithTexture(Texture* texture);
 
-    // For the creation of subclasses: false when the picture does not load.
+    // For the creation of subclasses: false when neither the picture nor a stand-in loads.
     bool initWithFile(const std::string& file);
     bool initWithSpriteFrame(SpriteFrame* frame);
     bool initWithSpriteFrameName(const std::string& name);

@@ -24,7 +24,7 @@ bool SkeletonAnimation::loadPictures(const std::string& atlasFile) {
     if (!atlas.addSheet(atlasFile)) return false;
     for (const Attachment& attachment : skeleton_.data().attachments) {
         if (attachment.picture.empty()) continue;
-        SpriteFrame* frame = atlas.get(attachment.picture);
+        SpriteFrame* frame = atlas.getOrNull(attachment.picture);
         if (!frame) return false;
         pictures_[attachment.picture] = frame;
     }

@@ -32,7 +32,7 @@ std::vector<configObject*> defaultObjects(const modelPackConfig* config) {
 bool isFilledBy(const modelCharacter& model, const configCategory* category) {
     return category && category->onlyone && std::ranges::any_of(model.objects, [&](const modelCharacterObject* worn) {
                const configObject* object = worn->idcat == category->id ? objectIn(category, worn->idobj) : nullptr;
-               return object && textures().load(object->file1);
+               return object && textures().loadOrNull(object->file1);
            });
 }
 

@@ -14,8 +14,9 @@ constexpr int WARDROBE_POSITIONS[] = {4, 5, 6};
 enum TouchPriority { IconPriority = 1, StripPriority = 2 };
 enum Depth { BehindItem = 9, ItemDepth = 10, BeforeItem = 11 };
 
+/// Null for a garment whose icon is missing, which the wardrobe then leaves out.
 KORVO_TouchObject* createIcon(const std::string& frame, int idObject, int number) {
-    auto* icon = KORVO_TouchObject::createWithSpriteFrame(spriteFrames().get(frame));
+    auto* icon = KORVO_TouchObject::createWithSpriteFrame(spriteFrames().getOrNull(frame));
     if (!icon) return nullptr;
     icon->setPriorityTouch(IconPriority);
     icon->setNotPassThrough(false);

@@ -77,7 +77,8 @@ void slide(Node* node, float heights) {
 bool MainPage::init() {
     if (!ZoomLayer::init()) return false;
     textures().removeUnused();
-    if (!spriteFrames().addSheet("mainPage_UntitledSheet.plist")) return false;
+    // Without its sheet the house still opens, with gaps where the sheet's pictures would be.
+    spriteFrames().addSheet("mainPage_UntitledSheet.plist");
 
     addSky();
     addHouse();

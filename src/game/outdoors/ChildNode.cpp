@@ -33,7 +33,7 @@ void ChildNode::hide() {
     setHitDisable();
     setPosition(posIn_);
     // It may be sent out again before the animation's first step.
-    setSpriteFrame(baseAnimation_->getFrames().front());
+    setSpriteFrame(baseAnimation_->getFirstFrame());
     runAction(animate(baseAnimation_));
 }
 

@@ -14,7 +14,7 @@ void GrandmaNode::changeState(grandmaState state) {
     halt();
     state_ = state;
     switch (state) {
-        case grandmaState::Idle: setSpriteFrame(walkAnimation_->getFrames().front()); break;
+        case grandmaState::Idle: setSpriteFrame(walkAnimation_->getFirstFrame()); break;
         case grandmaState::RunningAway: runAction(stride(7 * getVelocity(), "footstep_run.mp3")); break;
         case grandmaState::WalkingIn:
             removeAllChildren();

@@ -178,7 +178,7 @@ void WarPage::splashSand(Vec2 point) {
     const float width = getScreenSize().width;
     const float nearness = std::max(0.0f, (0.9f * width - point.y) / (0.8f * width));
     sandSplash_->stopAllActions();
-    sandSplash_->setSpriteFrame(sandAnimation_->getFrames().back());
+    sandSplash_->setSpriteFrame(sandAnimation_->getLastFrame());
     scaleToWidth(sandSplash_, 0.1f * width * (0.05f + 0.15f * nearness));
     sandSplash_->setPosition(point);
     sandSplash_->setRotation(random::between(0, 6.28f));

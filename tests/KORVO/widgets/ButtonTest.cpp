@@ -1,5 +1,11 @@
+#include <filesystem>
+
 #include "KORVO/widgets/KORVO_Button.h"
 #include "KORVO/widgets/KORVO_CheckBox.h"
+#include "KORVO/widgets/KORVO_LabelTTF.h"
+#include "KORVO/widgets/Layout.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -95,11 +101,41 @@ TEST_F(ButtonTest, ACheckBoxTogglesBetweenItsTwoSelectors) {
     EXPECT_EQ(seen, (std::vector{false, true, true, false}));
 }
 
-TEST_F(ButtonTest, MissingPicturesAndFontsGiveNull) {
+// A button whose packaged picture is damaged, or whose frame is missing, keeps its place and its touches but shows
+// nothing; one that ignores touches on clear pixels takes none. One whose picture comes from anywhere else is not made.
+// A label whose font is missing is set in the system font.
+TEST_F(ButtonTest, MissingPicturesLeaveButtonsThatShowNothing) {
+    const std::string over = files::writableDirectory() + "over/";
+    std::filesystem::create_directory(over);
+    std::string garbled = files::read("home.png").value();
+    for (char& byte : garbled) byte = static_cast<char>(~byte);
+    files::write(over + "home.png", garbled);
+    files::setAssetOverlay(over);
+    constexpr Color4 BEHIND{10, 200, 30, 255};
+    addBlock({0, 0, 768, 1024}, BEHIND);
+
     EXPECT_EQ(KORVO_TouchObject::create("nowhere.png"), nullptr);
-    EXPECT_EQ(KORVO_Button::createWithSpriteFrameName("nowhere.png"), nullptr);
-    EXPECT_EQ(KORVO_CheckBox::create("nowhere.png", "btnok.png", true), nullptr);
-    EXPECT_EQ(KORVO_LabelTTF::create("text", {"nowhere.ttf", 0, "nowhere.ttf", 0}, 20, false), nullptr);
+    const struct {
+        RefPtr<KORVO_Button> button;
+        bool ignoresClearPixels;
+        Names events;
+    } cases[] = {{KORVO_Button::create("home.png"), false, {"released"}},
+                 {KORVO_Button::createWithSpriteFrameName("no.png"), false, {"released"}},
+                 {KORVO_Button::create("home.png"), true, {}}};
+    for (const auto& [button, ignoresClearPixels, expected] : cases) {
+        button->setSelectorRelease(note("released"));
+        button->setDiscardTouchOnAlphaChannel(ignoresClearPixels);
+        scaleToWidth(add(button.get(), MIDDLE), 200);
+        EXPECT_EQ(pixelAt(MIDDLE), BEHIND);
+        player().tap(MIDDLE);
+        EXPECT_EQ(events(), expected);
+        button->removeFromParent();
+    }
+
+    auto* label = KORVO_LabelTTF::create("text", {"nowhere.ttf", 0, "nowhere.ttf", 0}, 20, false);
+    EXPECT_TRUE(label->usesSystemFont());
+    EXPECT_THAT(log::missingAssets(), testing::ElementsAre("home.png", "no.png", "nowhere.png", "nowhere.ttf"));
+    files::setAssetOverlay({});
 }
 
 }  // namespace

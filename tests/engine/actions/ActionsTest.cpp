@@ -206,7 +206,7 @@ protected:
                      plist("<key>texture</key><string>sheet.png</string><key>frames</key><dict>" + frames + "</dict>"));
         files::write(file_, plist("<key>sheets</key><array><string>" + sheet_ + R"(</string></array>
             <key>animations</key><dict><key>walk</key><dict>
-                <key>frames</key><array><string>a</string><string>b</string><string>c</string></array>
+                <key>frames</key><array><string>a</string><string>b</string><string>d</string><string>c</string></array>
                 <key>delay</key><real>0.1</real><key>loops</key><integer>2</integer>
             </dict></dict>)"));
     }
@@ -227,15 +227,21 @@ protected:
     std::string file_ = files::writableDirectory() + "animations.plist";
 };
 
+// A frame that the sheet lacks is left out; an animation that is missing plays in no time and changes nothing.
 TEST_F(AnimationTest, PlaysFromItsFileEvenAfterUnloading) {
     const RefPtr<Animation> walk = animations().get("walk", file_);
-    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->getFrames().size(), 3);
+    EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"d"});
     animations().removeFile(file_);
     spriteFrames().removeSheet(sheet_);
-    EXPECT_EQ(animate(animations().get("walk")), nullptr);
-    EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"walk"});
+    const RefPtr<Animation> gone = animations().get("walk");
+    EXPECT_EQ(gone->getFirstFrame(), nullptr);
+    EXPECT_EQ(animations().getOrNull("walk", "nowhere.plist"), nullptr);
+    EXPECT_EQ(log::missingAssets(), (std::vector<std::string>{"d", "nowhere.plist", "walk"}));
 
     EXPECT_EQ(watch(animate(walk), 7), "abcabcc");
+    EXPECT_EQ(watch(animate(gone), 2), "cc");
+    EXPECT_EQ(watch(forever(animate(gone)), 2), "cc");
     EXPECT_EQ(watch(animateReversed(walk), 7), "cbacbaa");
     walk->setLoops(0);
     EXPECT_EQ(watch(animate(walk), 1), "c");

@@ -1,10 +1,14 @@
 #include "engine/platform/Audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "support/Services.h"
 
 using namespace engine;
@@ -99,6 +103,25 @@ TEST_F(AudioTest, AFinishCallbackMayStopAndStartSounds) {
     audio().setFinishCallback(second, [] { ADD_FAILURE() << "a stopped sound does not finish"; });
     step(20);
     EXPECT_TRUE(audio().isPlaying(third));
+}
+
+// Garbled at its own size, as a bad sector leaves it: one line, and not a word from the decoder.
+TEST_F(AudioTest, ADamagedSoundIsOneLineAndNoNoise) {
+    std::string bytes = files::read("tap2_fase1.mp3").value();
+    for (char& byte : bytes) byte ^= static_cast<char>(0xa5);
+    write("damaged.mp3", bytes);
+    audio().setSilent(true);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int captured = open(path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(captured, 2);
+    close(captured);
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(audio().play(path("damaged.mp3")), Audio::INVALID_ID);
+    step(10);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    EXPECT_EQ(content("stderr"), "assets: error: cannot load " + path("damaged.mp3") + "\n");
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsSilentAndStillReportsBadFilesOnce) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/EngineTest.h"
 
@@ -99,20 +103,46 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
     EXPECT_EQ(pixelAt({45, 70}), DARK);
 }
 
-TEST_F(DrawingTest, WhatDoesNotLoadIsNullAndLoggedOnce) {
-    std::vector<std::string> lines;
-    log::setSink([&](const std::string& line) { lines.push_back(line); });
+// A packaged picture damaged at its own size keeps its size and shows nothing; so does a frame that no sheet has. A
+// picture from anywhere else gives null, and a font that does not load gives the system's.
+TEST_F(DrawingTest, WhatDoesNotLoadLeavesAGapAndIsLoggedOnce) {
+    constexpr char PACKAGED[] = "home.png";
+    const std::string over = files::writableDirectory() + "over/";
+    std::filesystem::create_directory(over);
+    std::string garbled = files::read(PACKAGED).value();
+    for (char& byte : garbled) byte ^= 0x5a;
+    files::write(over + PACKAGED, garbled);
+    files::setAssetOverlay(over);
+    std::string errors;
+    const Json::Value index = json::parse(files::read("pictures.json").value(), errors).value();
+    const Size packagedSize(index[PACKAGED][0].asFloat(), index[PACKAGED][1].asFloat());
     const std::string cutOff = files::writableDirectory() + "cut.png";
     files::write(cutOff, files::read(writePicture())->substr(0, 50));
+    addBlock({0, 0, 200, 200}, RED);
+
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
         EXPECT_EQ(Sprite::create(cutOff), nullptr);
-        EXPECT_EQ(Sprite::createWithSpriteFrameName("no frame"), nullptr);
         EXPECT_FALSE(spriteFrames().addSheet("title.png"));
-        EXPECT_EQ(Label::createWithTTF("text", "nowhere.ttf", 20), nullptr);
+
+        Sprite* packaged = inCorner(Sprite::create(PACKAGED));
+        EXPECT_EQ(packaged->getContentSize(), packagedSize);
+        EXPECT_EQ(Sprite::createOrNull(PACKAGED), nullptr);
+        EXPECT_EQ(textures().loadOrNull(PACKAGED), nullptr);
+        Sprite* frame = inCorner(Sprite::createWithSpriteFrameName("no frame"));
+        EXPECT_EQ(frame->getContentSize(), Size(1, 1));
+        frame->setScale(100);
+        EXPECT_EQ(pixelAt({10, 10}), RED);
+
+        Label* label = Label::createWithTTF("text", "nowhere.ttf", 20);
+        EXPECT_TRUE(label->usesSystemFont());
+        EXPECT_GT(label->getContentSize().width, 0);
     }
     log::setSink({});
-    EXPECT_THAT(lines, testing::SizeIs(5));
+    files::setAssetOverlay({});
+    EXPECT_THAT(lines, testing::SizeIs(6));
 }
 
 TEST_F(DrawingTest, BlendsInDepthOrderAndCascadesOnlyWhenAsked) {

@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/GridEffects.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GridNode.h"
@@ -35,7 +36,14 @@ TEST_F(ParticlesTest, ABurstFromAFileFliesAndRemovesItself) {
     EXPECT_TRUE(isNear(pixelAt({100, 100}), NOTHING));
     wait(1.2f);
     EXPECT_FALSE(burst);
-    EXPECT_EQ(ParticleSystem::create("no such.plist"), nullptr);
+
+    // One whose file is missing emits nothing and is over at once.
+    const WeakPtr<ParticleSystem> nothing = ParticleSystem::create("no such.plist");
+    nothing->setAutoRemoveOnFinish(true);
+    scene()->addChild(nothing);
+    wait(0.5f);
+    EXPECT_FALSE(nothing);
+    EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"no such.plist"});
 }
 
 TEST_F(ParticlesTest, PositionTypeSaysWhatParticlesMoveWith) {

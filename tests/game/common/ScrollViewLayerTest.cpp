@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/ChildTest.h"
 #include "game/common/ScrollViewLayer.h"
 
@@ -28,7 +29,8 @@ TEST_F(ScrollViewLayerTest, TheWardrobeListsWhatFitsTheChild) {
         <category id='6' type='dress'>
             <object id='60' file1='maglia_M_01.png' idowner='50'/>
             <object id='61' file1='maglia_M_02.png' idowner='51' file2='maglia_M_03.png' level1='5' level2='1'/>
-        </category>)");
+        </category>
+        <category id='7' type='dress'><object id='70' file1='maglia_M_99.png'/></category>)");
     auto* boy = CharacterNode::create(&catalogue);
     boy->loadObject(51, 5);
     const auto items = place(ScrollViewLayer::create(&catalogue, AREA, boy))->getImages();
@@ -41,6 +43,8 @@ TEST_F(ScrollViewLayerTest, TheWardrobeListsWhatFitsTheChild) {
     EXPECT_NEAR(items[1]->getBoundingBox().minY() - items[0]->getBoundingBox().maxY(), 40.96f, 0.01f);
     EXPECT_EQ(items[2]->getPosition(), items[1]->getPosition());
     EXPECT_LT(items[2]->getLocalZOrder(), items[1]->getLocalZOrder());
+    // A garment without its icon is left out.
+    EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"maglia_M_99.png"});
 }
 
 TEST_F(ScrollViewLayerTest, AStripWithNoItemCanStillBeTouched) {
