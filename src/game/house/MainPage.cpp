@@ -77,7 +77,8 @@ void slide(Node* node, float heights) {
 bool MainPage::init() {
     if (!ZoomLayer::init()) return false;
     textures().removeUnused();
-    if (!spriteFrames().addSheet("mainPage_UntitledSheet.plist")) return false;
+    // Without its sheet the house still comes, with gaps for what it holds; the sheet has said why.
+    spriteFrames().addSheet("mainPage_UntitledSheet.plist");
 
     addSky();
     addHouse();
