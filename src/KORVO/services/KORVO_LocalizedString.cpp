@@ -72,9 +72,9 @@ void reportUnreadableLines(const std::string& name, const std::string& text) {
         if (count++ == 0) first = number;
     }
     if (count == 0 || !reported.insert(name).second) return;
-    log::error("strings", format("\"%s\" is damaged: %d lines cannot be read, the first is line %d; their texts show "
-                                 "their keys",
-                                 name.c_str(), count, first));
+    const std::string what = count == 1 ? format("line %d cannot be read", first)
+                                        : format("%d lines cannot be read, the first is line %d", count, first);
+    log::error("strings", "\"" + name + "\" is damaged: " + what + "; their texts show their keys");
 }
 
 void loadPackagedTable() {
