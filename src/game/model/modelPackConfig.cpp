@@ -122,6 +122,16 @@ std::optional<configObject> readObject(pugi::xml_node element, const configCateg
     return object;
 }
 
+/// Closes the innermost open element of that name, with those open inside it; nothing when none is open. The first
+/// is the document.
+void closeInnermost(std::vector<pugi::xml_node>& open, std::string_view name) {
+    for (size_t i = open.size(); i-- > 1;) {
+        if (open[i].name() != name) continue;
+        open.resize(i);
+        return;
+    }
+}
+
 /// Rebuilds what it can of a file that does not parse, one tag at a time, so that damage loses only the elements that
 /// it touches. No element of the catalogue holds another of its own name: one that seems to is taken for the next.
 void readTagByTag(std::string_view text, pugi::xml_document& document) {
@@ -133,19 +143,13 @@ void readTagByTag(std::string_view text, pugi::xml_document& document) {
         const std::string_view tag = text.substr(start + 1, end - start - 1);
         if (tag.empty() || tag[0] == '?' || tag[0] == '!') continue;
         if (tag[0] == '/') {
-            const std::string name(tag.substr(1));
-            const auto closed = std::ranges::find_if(open.rbegin(), open.rend() - 1,
-                                                     [&](pugi::xml_node node) { return node.name() == name; });
-            if (closed != open.rend() - 1) open.erase(std::next(closed).base(), open.end());
+            closeInnermost(open, tag.substr(1, tag.find_last_not_of(" \t\r\n")));
             continue;
         }
         const bool isEmpty = tag.back() == '/';
         pugi::xml_document alone;
         if (!alone.load_string(("<" + std::string(tag) + (isEmpty ? ">" : "/>")).c_str())) continue;
-        const std::string_view name = alone.first_child().name();
-        const auto same = std::ranges::find_if(open.rbegin(), open.rend() - 1,
-                                               [&](pugi::xml_node node) { return node.name() == name; });
-        if (same != open.rend() - 1) open.erase(std::next(same).base(), open.end());
+        closeInnermost(open, alone.first_child().name());
         const pugi::xml_node copy = open.back().append_copy(alone.first_child());
         if (!isEmpty) open.push_back(copy);
     }
