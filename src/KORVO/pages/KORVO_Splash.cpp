@@ -47,10 +47,12 @@ bool KORVO_Splash::init() {
     notifications().addObserver(this, NOTIFY_EnterForeground, &KORVO_Splash::onEnterForeground);
 
     // Without its files the splash goes on all the same: a white paper, no logo.
-    Node* paper = Sprite::create("bg_white.png");
-    if (!paper) paper = ColorLayer::create({255, 255, 255, 255});
-    stretchToCover(paper);
-    addChild(paper, PaperDepth);
+    if (Sprite* paper = Sprite::create("bg_white.png")) {
+        stretchToCover(paper);
+        addChild(paper, PaperDepth);
+    } else {
+        addChild(ColorLayer::create({255, 255, 255, 255}), PaperDepth);
+    }
 
     logo_ = KORVO_SkeletonNode::create("LogoSpine.json", "LogoSpine.atlas");
     if (logo_) {

@@ -9,18 +9,6 @@
 namespace engine {
 namespace {
 
-/// The reader's messages span lines; a fault is told in one.
-std::string oneLine(const std::string& text) {
-    std::string line;
-    for (const char c : text) {
-        const bool isBlank = c == '\n' || c == '\r' || c == '\t' || c == ' ';
-        if (isBlank && (line.empty() || line.back() == ' ')) continue;
-        line += isBlank ? ' ' : c;
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
-}
-
 /// A damaged name may hold anything; what the log shows stays on one line.
 std::string quoted(std::string_view name) {
     std::string text = "\"";

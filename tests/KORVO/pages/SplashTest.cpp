@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +73,14 @@ protected:
         files::write(overlay_.path() + "/" + damage.file, damage.damaged(damage.file));
         files::setAssetOverlay(overlay_.path());
         setApiLevel(23);
+        player().wait(0.3f);
+        const Image paper = player().runtime().screenshot();
+        for (const auto& [x, y] : {std::pair(0, 0),
+                                   {paper.width() - 1, 0},
+                                   {0, paper.height() - 1},
+                                   {paper.width() - 1, paper.height() - 1},
+                                   {paper.width() / 2, paper.height() / 2}})
+            EXPECT_EQ(paper.at(x, y), Color4(255, 255, 255, 255)) << x << "," << y;
         ASSERT_TRUE(player().waitUntil([] { return Player::page() == "MainPage"; }, 30));
         EXPECT_GE(player().secondsPlayed(), REST_OF_SPLASH + damage.fewestLogoSeconds - 0.2);
         EXPECT_LE(player().secondsPlayed(), REST_OF_SPLASH + damage.mostLogoSeconds + 0.2);
