@@ -135,6 +135,8 @@ void closeInnermost(std::vector<pugi::xml_node>& open, std::string_view name) {
 /// Rebuilds what it can of a file that does not parse, one tag at a time, so that damage loses only the elements that
 /// it touches. No element of the catalogue holds another of its own name: one that seems to is taken for the next.
 void readTagByTag(std::string_view text, pugi::xml_document& document) {
+    // The catalogue's elements go five deep; damage that seems to go much deeper only opens elements.
+    constexpr size_t DEEPEST = 16;
     std::vector<pugi::xml_node> open = {document};
     for (size_t start = text.find('<'); start != text.npos; start = text.find('<', start + 1)) {
         const size_t end = text.find_first_of("<>", start + 1);
@@ -151,7 +153,7 @@ void readTagByTag(std::string_view text, pugi::xml_document& document) {
         if (!alone.load_string(("<" + std::string(tag) + (isEmpty ? ">" : "/>")).c_str())) continue;
         closeInnermost(open, alone.first_child().name());
         const pugi::xml_node copy = open.back().append_copy(alone.first_child());
-        if (!isEmpty) open.push_back(copy);
+        if (!isEmpty && open.size() < DEEPEST) open.push_back(copy);
     }
 }
 
