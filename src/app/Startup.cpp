@@ -80,9 +80,7 @@ std::string damagedInstallation(const std::string& what) {
 /// pictures then use it as it was read.
 bool checkInstallation(std::string& error) {
     std::string indexFault;
-    auto index = std::async(std::launch::async, [&] {
-        return PictureIndex::parse(files::read(PictureIndex::FILE).value_or(""), indexFault);
-    });
+    auto index = std::async(std::launch::async, [&] { return PictureIndex::read(indexFault); });
     const std::vector<std::string> damaged = files::damagedPackagedFiles(files::assetDirectory());
     std::optional<PictureIndex> read = index.get();
     if (!damaged.empty()) {

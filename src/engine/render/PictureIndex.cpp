@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Text.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
 namespace engine {
@@ -55,6 +56,13 @@ std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::stri
         index.entries_[name] = {Size(entry[0].asFloat(), entry[1].asFloat()), entry[2].asUInt()};
     }
     return index;
+}
+
+std::optional<PictureIndex> PictureIndex::read(std::string& fault) {
+    const std::optional<std::string> text = files::read(FILE);
+    if (text) return parse(*text, fault);
+    fault = "cannot be read";
+    return std::nullopt;
 }
 
 const PictureIndex::Entry* PictureIndex::find(const std::string& file) const {

@@ -25,6 +25,8 @@ public:
     /// (both positive and finite) and its checksum. Nothing, and in `fault` what is wrong on one line, naming the
     /// entry, for anything else. Never throws.
     static std::optional<PictureIndex> parse(std::string_view text, std::string& fault);
+    /// The packaged one, or the overlay's.
+    static std::optional<PictureIndex> read(std::string& fault);
 
     /// Null for a picture that the index does not know.
     const Entry* find(const std::string& file) const;

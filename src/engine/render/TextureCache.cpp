@@ -16,7 +16,7 @@ constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
 /// The start has judged the index already; one that changed since lets the pictures take their pixel sizes.
 PictureIndex readPictureIndex() {
     std::string fault;
-    std::optional<PictureIndex> index = PictureIndex::parse(files::read(PictureIndex::FILE).value_or(""), fault);
+    std::optional<PictureIndex> index = PictureIndex::read(fault);
     if (index) return std::move(*index);
     log::error("pictures", std::string("\"") + PictureIndex::FILE + "\" " + fault);
     return {};
