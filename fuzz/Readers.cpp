@@ -24,7 +24,9 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureIndex.h"
 #include "game/model/modelCollection.h"
+#include "game/model/modelPackConfig.h"
 
 using namespace engine;
 
@@ -185,6 +187,33 @@ void readPhysicsScene(std::string_view bytes) {
             "a picture outlives its body");
 }
 
+/// An index that reads gives every picture a size that can be laid out.
+void readPictureIndex(std::string_view bytes) {
+    std::string fault, errors;
+    const std::optional<PictureIndex> index = PictureIndex::parse(bytes, fault);
+    if (!index) return require(!fault.empty() && fault.find('\n') == fault.npos, "a fault is not told in one line");
+    const std::optional<Json::Value> root = json::parse(bytes, errors);
+    for (const std::string& name : root->getMemberNames()) {
+        const PictureIndex::Entry* entry = index->find(name);
+        require(entry && std::isfinite(entry->size.width) && std::isfinite(entry->size.height) &&
+                    entry->size.width > 0 && entry->size.height > 0,
+                "a picture has a size that cannot be laid out");
+    }
+}
+
+/// Whatever the catalogue holds, each of its objects has a place within reach.
+void readDressUpCatalogue(std::string_view bytes) {
+    const std::string path = pathOf("fuzz_catalogue.xml");
+    files::write(path, bytes);
+    modelPackConfig catalogue;
+    catalogue.loadCharacter(10, 1, 1, path);
+    for (int index = 0; const configCategory* category = catalogue.getCategoryByIndex(index); ++index) {
+        for (const auto& [id, object] : category->objectsById)
+            require(std::abs(category->y + object->offsety) < 1e5f && std::abs(category->x + object->offsetx) < 1e5f,
+                    "an object lies out of reach");
+    }
+}
+
 }  // namespace
 
 const Reader ALL[] = {
@@ -198,6 +227,8 @@ const Reader ALL[] = {
     {"spreadsheet", readSpreadsheet},
     {"picture", readPicture},
     {"physics_scene", readPhysicsScene},
+    {"picture_index", readPictureIndex},
+    {"dress_up_catalogue", readDressUpCatalogue},
     {"", nullptr},
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <future>
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Crypto.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/render/TextureCache.h"
 #include "host/StandInHost.h"
 #include "host/StandInServer.h"
 
@@ -74,13 +76,29 @@ void prepareHeap() {
 #endif
 }
 
-/// A file lost or cut short would fail only when a page needs it, so the whole installation is judged at once.
+std::string damagedInstallation(const std::string& what) {
+    return "the game's files are damaged: " + what + "; install the game again";
+}
+
+/// A file lost or cut short would fail only when a page needs it, so the whole installation is judged at once. The
+/// index of pictures is read meanwhile: one that is damaged at its own size would lay every picture out wrong. The
+/// pictures then use it as it was read.
 bool checkInstallation(std::string& error) {
+    std::string indexFault;
+    auto index = std::async(std::launch::async, [&] { return PictureIndex::read(indexFault); });
     const std::vector<std::string> damaged = files::damagedPackagedFiles(files::assetDirectory());
-    if (damaged.empty()) return true;
-    error = "the game's files are damaged: \"" + damaged[0] + "\" is missing or has the wrong size" +
-            (damaged.size() > 1 ? format(", and %zu files in all", damaged.size()) : "") + "; install the game again";
-    return false;
+    std::optional<PictureIndex> read = index.get();
+    if (!damaged.empty()) {
+        error = damagedInstallation("\"" + damaged[0] + "\" is missing or has the wrong size" +
+                                    (damaged.size() > 1 ? format(", and %zu files in all", damaged.size()) : ""));
+        return false;
+    }
+    if (!read) {
+        error = damagedInstallation(std::string("\"") + PictureIndex::FILE + "\" " + indexFault);
+        return false;
+    }
+    textures().useIndex(std::move(*read));
+    return true;
 }
 
 }  // namespace

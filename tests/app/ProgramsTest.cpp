@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "playtest/GameRun.h"
 #include "playtest/Process.h"
 #include "support/PackagedCopy.h"
@@ -90,6 +91,48 @@ TEST_F(ProgramsTest, TheGameAndPlaytestRefuseDamagedFilesInOneLineBeforeAWindowO
         EXPECT_EQ(status, 1) << program;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramsTest, TheGameAndPlaytestRefuseADamagedIndexOfPicturesInOneLineBeforeAWindowOpens) {
+    std::string errors;
+    const Json::Value index = json::parse(files::read("pictures.json").value_or(""), errors).value_or(Json::Value());
+    ASSERT_TRUE(index.isObject() && !index.empty()) << errors;
+    const std::string picture = index.getMemberNames().front();
+    const auto withEntry = [&](const std::string& entry) {
+        Json::Value damaged = index;
+        damaged[picture] = json::parse(entry, errors).value();
+        return json::write(damaged);
+    };
+    const std::string whole = json::write(index);
+    const std::pair<std::string, std::string> cases[] = {
+        {whole.substr(0, whole.size() - 1) + " ", "does not parse"},
+        {"[" + whole + "]", "is not an object"},
+        {withEntry("\"large\""), picture},
+        {withEntry("[512, 512]"), picture},
+        {withEntry("[1e40, 512, 7]"), picture},
+        {withEntry("[512, 0, 7]"), picture},
+        {withEntry("[512, -3, 7]"), picture},
+        {withEntry("[\"512\", 512, 7]"), picture},
+        {withEntry("[512, 512, -1]"), picture},
+        {withEntry("[512, 512, 1099511627776]"), picture},
+        {withEntry("[512, 512, 7.5]"), picture},
+        {withEntry("[512, 512, \"7\"]"), picture},
+    };
+    const std::string display = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ";
+    for (const auto& [content, named] : cases) {
+        const PackagedCopy copy;
+        copy.replace("pictures.json", content);
+        copy.addProgram("splotchly");
+        copy.addProgram("playtest");
+        for (const std::string& program : {display + copy.place() + "/splotchly --data-dir .",
+                                           "echo 'wait 1' | " + copy.place() + "/playtest run -"}) {
+            const auto [status, output] = shell(program);
+            EXPECT_EQ(status, 1) << program;
+            EXPECT_THAT(output, HasSubstr("damaged: \"pictures.json\""));
+            EXPECT_THAT(output, HasSubstr(named));
+            EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        }
     }
 }
 

@@ -42,6 +42,17 @@ void PackagedCopy::cutShort(const std::string& name) const {
     files::write(folder() + name, std::string_view(content).substr(0, content.size() / 2));
 }
 
+void PackagedCopy::replace(const std::string& name, const std::string& content) const {
+    std::istringstream list(files::read(folder() + files::PACKAGED_LIST).value_or(""));
+    std::string listed;
+    for (std::string line; std::getline(list, line);) {
+        const bool isThis = line.substr(line.find(' ') + 1) == name;
+        listed += (isThis ? std::to_string(content.size()) + " " + name : line) + "\n";
+    }
+    files::write(folder() + files::PACKAGED_LIST, listed);
+    files::write(folder() + name, content);
+}
+
 void PackagedCopy::addProgram(const std::string& name) const {
     linkOrCopy(fs::path(ownProgram()).parent_path() / name, place() + "/" + name);
 }

@@ -22,6 +22,8 @@ public:
     void remove(const std::string& name) const;
     /// Keeps the first half of the file.
     void cutShort(const std::string& name) const;
+    /// Gives the file other content and the list its new size, as a damage that the sizes cannot show.
+    void replace(const std::string& name, const std::string& content) const;
     /// Puts a built program beside the copy, where it takes the copy for its packaged files.
     void addProgram(const std::string& name) const;
 

@@ -17,6 +17,8 @@ constexpr float LOGO_DESIGN_SIZE = 532;
 constexpr float MUSIC_VOLUME = 0.2f;
 constexpr int VIDEO_PAUSED = 2;
 constexpr int LAST_API_WITHOUT_FADE = 22;
+/// A logo whose file says that it plays for longer, or never ends, is cut short there.
+constexpr float LONGEST_LOGO_SECONDS = 10;
 
 std::string titlePictureFile() {
     return withAspectSuffix("splash.jpg");
@@ -44,18 +46,22 @@ bool KORVO_Splash::init() {
     if (!Layer::init()) return false;
     notifications().addObserver(this, NOTIFY_EnterForeground, &KORVO_Splash::onEnterForeground);
 
-    Sprite* paper = Sprite::create("bg_white.png");
+    // Without its files the splash goes on all the same: a white paper, no logo.
+    if (Sprite* paper = Sprite::createOrNull("bg_white.png")) {
+        stretchToCover(paper);
+        addChild(paper, PaperDepth);
+    } else {
+        addChild(ColorLayer::create({255, 255, 255, 255}), PaperDepth);
+    }
+
     logo_ = KORVO_SkeletonNode::create("LogoSpine.json", "LogoSpine.atlas");
-    if (!paper || !logo_) return false;
-
-    stretchToCover(paper);
-    addChild(paper, PaperDepth);
-
-    const Size window = getContentSize();
-    logo_->setScale(byAspect(0.3f, 0.4f, 0.4f, 0.4f) * std::min(window.width, window.height) / LOGO_DESIGN_SIZE);
-    logo_->setPosition(pointIn(this, 0.5f, 0.4f));
-    logo_->setVisible(false);
-    addChild(logo_, LogoDepth);
+    if (logo_) {
+        const Size window = getContentSize();
+        logo_->setScale(byAspect(0.3f, 0.4f, 0.4f, 0.4f) * std::min(window.width, window.height) / LOGO_DESIGN_SIZE);
+        logo_->setPosition(pointIn(this, 0.5f, 0.4f));
+        logo_->setVisible(false);
+        addChild(logo_, LogoDepth);
+    }
 
     runAction(sequence(delay(0.5f), call(this, &KORVO_Splash::runSplash)));
     return true;
@@ -63,13 +69,17 @@ bool KORVO_Splash::init() {
 
 void KORVO_Splash::runSplash() {
     playMusic("logoSoundTrack.mp3", false);
+    if (!logo_ || !logo_->getSkeleton()->setAnimation(0, "animation", false)) return showTitlePicture();
     logo_->setVisible(true);
-    logo_->getSkeleton()->setAnimation(0, "animation", false);
     logo_->getSkeleton()->setCompleteListener([this](int) { showTitlePicture(); });
+    scheduleOnce("logo", LONGEST_LOGO_SECONDS, [this](float) { showTitlePicture(); });
 }
 
 // Loaded while the finished logo stands still, so that it does not delay the first frame.
 void KORVO_Splash::showTitlePicture() {
+    if (isTitleShown_) return;
+    isTitleShown_ = true;
+    unschedule("logo");
     Node* picture = Sprite::create(titlePictureFile());
     if (!picture) picture = Layer::create();
     stretchToCover(picture);

@@ -6,7 +6,7 @@
 class KORVO_Splash : public Layer {
 public:
     static Scene* scene();
-    /// Null when the logo does not load.
+    /// Goes on without the files that do not load.
     static KORVO_Splash* create() { return makeAndInit<KORVO_Splash>(); }
     ~KORVO_Splash() override;
 
@@ -20,5 +20,7 @@ public:
 private:
     void showTitlePicture();
 
+    /// Null when it does not load.
     RefPtr<KORVO_SkeletonNode> logo_;
+    bool isTitleShown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "KORVO/services/BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 
@@ -44,7 +45,12 @@ std::vector<Section> readSections(pugi::xml_node parent) {
 bool KORVO_Store_Config::deserialize(const std::string& fileName) {
     const std::string text = files::read(fileName).value_or("");
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size())) return false;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+        if (!text.empty())
+            log::error("store", format("\"%s\" does not parse (%s at byte %td); it lists nothing", fileName.c_str(),
+                                       parsed.description(), parsed.offset));
+        return false;
+    }
 
     const pugi::xml_node root = document.child("listStoreDataRoot");
     check_ = root.child_value("check");

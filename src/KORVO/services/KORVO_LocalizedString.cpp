@@ -7,6 +7,7 @@
 
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_OdsReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -48,10 +49,39 @@ std::string parseValue(const std::string& text) {
     return value;
 }
 
+/// `"key" = "value";`, a comment or nothing: what the tables are written as.
+bool isReadable(std::string line) {
+    line = trimmed(trimmedBack(line, "\r"), " \t");
+    if (line.empty() || holdsCommentMark(line)) return true;
+    const size_t keyEnd = line.find('"', 1);
+    if (!line.starts_with('"') || keyEnd == line.npos) return false;
+    const std::string rest = trimmedFront(line.substr(keyEnd + 1), " \t");
+    if (!rest.starts_with('=') || !rest.ends_with(';')) return false;
+    const std::string value = trimmed(rest.substr(1, rest.size() - 2), " \t");
+    return value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
+}
+
+/// Their entries are passed over, so that their keys show as they are; the table is named once.
+void reportUnreadableLines(const std::string& name, const std::string& text) {
+    static auto& reported = *new std::set<std::string>;
+    int count = 0, first = 0, number = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (isReadable(line)) continue;
+        if (count++ == 0) first = number;
+    }
+    if (count == 0 || !reported.insert(name).second) return;
+    const std::string what = count == 1 ? format("line %d cannot be read", first)
+                                        : format("%d lines cannot be read, the first is line %d", count, first);
+    log::error("strings", "\"" + name + "\" is damaged: " + what + "; their texts show their keys");
+}
+
 void loadPackagedTable() {
     const std::string name = addLocalizedSuffix("Localized", "");
     const std::string text = files::read(name).value_or("");
     packaged = parseStringTable(text);
+    reportUnreadableLines(name, text);
     if (!text.empty()) return;
     KORVO_Bridge::sharedBridge()->trackError("KORVO_LocalizedString", "Buffer NULL fileName: " + name +
                                                                           " fullPath: " + files::fullPath(name) +

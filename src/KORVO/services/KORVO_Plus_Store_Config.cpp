@@ -2,6 +2,8 @@
 
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Bridge.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
@@ -75,6 +77,7 @@ bool KORVO_Plus_Store_Config::deserialize(const std::string& path) {
     std::string errors;
     const std::optional<Json::Value> root = json::parse(text, errors);
     if (!root) {
+        log::error("store", "\"" + path + "\" does not parse: " + oneLine(errors) + "; it lists no apps");
         KORVO_Bridge::sharedBridge()->trackError("KORVO_Plus_Store_Config::deserialize Parse json", "Error: " + errors);
         return false;
     }

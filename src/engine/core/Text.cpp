@@ -81,4 +81,15 @@ int leadingInteger(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const bool isBlank = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (isBlank && (line.empty() || line.back() == ' ')) continue;
+        line += isBlank ? ' ' : c;
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 }  // namespace engine

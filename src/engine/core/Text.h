@@ -19,4 +19,7 @@ std::string toLowerAscii(std::string text);
 /// an int gives the nearest that fits.
 int leadingInteger(const std::string& text);
 
+/// Each run of blanks and line breaks becomes one space, and none is left at the ends: a message for one line of a log.
+std::string oneLine(std::string_view text);
+
 }  // namespace engine

@@ -2,22 +2,24 @@
 
 #include <zlib.h>
 
-#include <cmath>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Json.h"
+#include "engine/render/PictureIndex.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
 
-Json::Value readPictureIndex() {
-    std::string errors;
-    const auto index = json::parse(files::read("pictures.json").value_or(""), errors);
-    return index && index->isObject() ? *index : Json::Value();
+/// The start has judged the index already; one that changed since lets the pictures take their pixel sizes.
+PictureIndex readPictureIndex() {
+    std::string fault;
+    std::optional<PictureIndex> index = PictureIndex::read(fault);
+    if (index) return std::move(*index);
+    log::error("pictures", std::string("\"") + PictureIndex::FILE + "\" " + fault);
+    return {};
 }
 
 }  // namespace
@@ -25,9 +27,15 @@ Json::Value readPictureIndex() {
 void TextureCache::readIndexAhead() {
     if (index_.valid()) return;
     // On a thread of its own, which nothing waits for at the end: the cache lasts as long as the program.
-    std::packaged_task<Json::Value()> read(readPictureIndex);
+    std::packaged_task<PictureIndex()> read(readPictureIndex);
     index_ = read.get_future().share();
     std::thread(std::move(read)).detach();
+}
+
+void TextureCache::useIndex(PictureIndex index) {
+    std::promise<PictureIndex> given;
+    given.set_value(std::move(index));
+    index_ = given.get_future().share();
 }
 
 Texture* TextureCache::loadFile(const std::string& file) {
@@ -35,10 +43,10 @@ Texture* TextureCache::loadFile(const std::string& file) {
     if (!bytes) return nullptr;
 
     readIndexAhead();
-    const Json::Value& entry = index_.get()[file];
-    const Size size(entry[0].asFloat(), entry[1].asFloat());
+    const PictureIndex::Entry* entry = index_.get().find(file);
+    const Size size = entry ? entry->size : Size();
     const bool isAsBuilt =
-        entry.isArray() && entry[2].asUInt() == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
+        entry && entry->checksum == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
     if (isAsBuilt) return Texture::createInBackground(std::move(*bytes), size, file);
     auto image = Image::decode(*bytes);
     return image ? Texture::create(std::move(*image), size, file) : nullptr;
@@ -47,13 +55,10 @@ Texture* TextureCache::loadFile(const std::string& file) {
 /// Named after the file, so that what looks for the picture by name finds where it would be.
 Texture* TextureCache::standIn(const std::string& file) {
     readIndexAhead();
-    const Json::Value& entry = index_.get()[file];
-    if (!entry.isArray() || entry.size() < 2 || !entry[0].isNumeric() || !entry[1].isNumeric()) return nullptr;
-    const Size size(entry[0].asFloat(), entry[1].asFloat());
-    const auto usable = [](float side) { return std::isfinite(side) && side > 0; };
-    if (!usable(size.width) || !usable(size.height)) return nullptr;
+    const PictureIndex::Entry* entry = index_.get().find(file);
+    if (!entry) return nullptr;
     // One transparent pixel is enough: it is stretched over the picture's size and shows nothing.
-    return Texture::create(Image(1, 1), size, file);
+    return Texture::create(Image(1, 1), entry->size, file);
 }
 
 Texture* TextureCache::load(const std::string& file) {

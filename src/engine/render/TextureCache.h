@@ -3,7 +3,7 @@
 #include <future>
 #include <map>
 
-#include "engine/platform/Json.h"
+#include "engine/render/PictureIndex.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,6 +20,8 @@ public:
     /// Starts reading the index of packaged pictures on another thread, so that the first `load` need not; that
     /// reads it otherwise.
     void readIndexAhead();
+    /// An index that has been read already, in place of reading it.
+    void useIndex(PictureIndex index);
     /// Only what is in the cache; null otherwise.
     Texture* find(const std::string& key) const;
     /// Replaces any texture of that key. An empty `size` means one pixel a point.
@@ -43,7 +45,7 @@ private:
     Texture* loadFile(const std::string& file);
     Texture* standIn(const std::string& file);
 
-    std::shared_future<Json::Value> index_;
+    std::shared_future<PictureIndex> index_;
     std::map<std::string, Entry> entries_;
     uint64_t requests_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -193,7 +194,7 @@ std::optional<SkeletonData> SkeletonData::parse(const std::string& json) {
         std::istringstream(json) >> root;
         return Reader().read(root);
     } catch (const std::exception& fault) {
-        log::error("skeleton", fault.what());
+        log::error("skeleton", oneLine(fault.what()));
         return std::nullopt;
     }
 }

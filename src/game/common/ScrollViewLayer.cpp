@@ -66,7 +66,8 @@ void ScrollViewLayer::loadAllCategories() {
     spriteFrames().addSheet(GARMENT_SHEET);
     for (const int position : WARDROBE_POSITIONS) {
         const configCategory* category = config_ && character_ ? config_->getCategoryByIndex(position) : nullptr;
-        if (!category) continue;
+        // A damaged catalogue may have lost garment categories, and then the places hold others.
+        if (!category || category->type != configCategory::Dress) continue;
         int number = 0;
         for (const auto& [order, garment] : category->getOrderedMap()) {
             ++number;

@@ -13,7 +13,8 @@ public:
     /// The one character that the game ships.
     static std::unique_ptr<modelPackConfig> loadPackaged();
 
-    /// Replaces the whole content. A missing or damaged file leaves the catalogue empty.
+    /// Replaces the whole content. A file that does not parse, or holds values that cannot be used, gives what can be
+    /// read of it, each such value its default, and one line in the log.
     void loadCharacter(int packId, int configurationId, int characterId) {
         loadCharacter(packId, configurationId, characterId, "imageData.xml");
     }

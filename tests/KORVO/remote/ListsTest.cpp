@@ -3,6 +3,7 @@
 #include "KORVO/remote/KORVO_Store_Config.h"
 #include "KORVO/services/BuildSettings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "support/Services.h"
 
@@ -97,6 +98,12 @@ TEST_F(RemoteListsTest, TheOlderStoreDropsIncompleteEntriesAndEmptySections) {
                            "</arraySections></listStoreDataRoot>");
     KORVO_Store_Config list;
     EXPECT_FALSE(list.deserialize(path("absent.xml")));
+    write("cut.xml", "<listStoreDataRoot><check>7</che");
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_FALSE(list.deserialize(path("cut.xml")));
+    log::setSink({});
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("\"" + path("cut.xml") + "\" does not parse")));
     ASSERT_TRUE(list.deserialize(path("store.xml")));
     ASSERT_THAT(list.pictureAddresses(), ElementsAre("b.png", "d.png"));
     const Banner& banner = list.banners[0];

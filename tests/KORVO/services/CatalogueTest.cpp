@@ -1,5 +1,6 @@
 #include "KORVO/services/BuildSettings.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "engine/core/Log.h"
 #include "support/Services.h"
 
 using testing::ElementsAre;
@@ -61,9 +62,14 @@ TEST_F(CatalogueFormatTest, ValuesOfTheWrongTypeAreConvertedOrIgnored) {
 }
 
 TEST_F(CatalogueFormatTest, AnUnreadableFileIsReported) {
+    std::vector<std::string> lines;
+    engine::log::setSink([&](const std::string& line) { lines.push_back(line); });
     EXPECT_FALSE(catalogue.deserialize(path("absent.json")));
     EXPECT_FALSE(read(R"({"sections": [{)"));
     EXPECT_FALSE(read(std::string(5000, '[') + std::string(5000, ']')));
+    engine::log::setSink({});
+    const auto named = testing::HasSubstr("\"" + path("list.json") + "\" does not parse");
+    EXPECT_THAT(lines, ElementsAre(named, named)) << "what is not there is not a damage";
     const auto parseError = StartsWith("Error, KORVO_Plus_Store_Config::deserialize Parse json, Error: ");
     EXPECT_THAT(hostEvents(),
                 ElementsAre("Error, KORVO_Plus_Store_Config::deserialize buffer empty, ", parseError, parseError));

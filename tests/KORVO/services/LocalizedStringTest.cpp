@@ -2,6 +2,7 @@
 
 #include "KORVO/services/KORVO_LocalizedString.h"
 #include "KORVO/services/KORVO_OdsReader.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "support/Services.h"
@@ -58,6 +59,33 @@ TEST_F(LocalizedStringTest, FallsBackToEnglishAndThenToTheKeyAndKeepsItsFirstLan
     EXPECT_EQ(addLocalizedAudioSuffix("Localized", ""), "Localized_it");
     setCurrentAudioLanguage("fr");
     EXPECT_EQ(addLocalizedAudioSuffix("Localized", ""), "Localized_fr");
+}
+
+TEST_F(LocalizedStringTest, BrokenLinesOfATableAreNamedOnceAndTheRestStillReads) {
+    std::string table = files::read("Localized_en").value();
+    const auto breakLine = [&](const std::string& start, char with) {
+        const size_t from = table.find(start), to = table.find('\n', from);
+        table.replace(from, to - from, to - from, with);
+    };
+    breakLine("\"exit\"", '\0');
+    breakLine("\"titolo_setting\"", '?');
+    table.replace(table.find("\"config_musica\" = \""), 18, "\"config_musica\" \"");
+    const TemporaryFolder overlay;
+    files::write(overlay.path() + "/Localized_en", table);
+    files::setAssetOverlay(overlay.path());
+    setLanguageCode("en");
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    for (int load = 0; load < 2; ++load) {
+        clearLocalizedString();
+        EXPECT_EQ(KORVO_LocalizedString("config_suoni"), "Sound effects");
+        EXPECT_EQ(KORVO_LocalizedString("btn_reset"), "Reset");
+        EXPECT_EQ(KORVO_LocalizedString("titolo_setting"), "titolo_setting");
+        EXPECT_EQ(KORVO_LocalizedString("exit"), "exit");
+    }
+    log::setSink({});
+    files::setAssetOverlay("");
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("\"Localized_en\" is damaged: 3 lines")));
 }
 
 TEST(CurrentLanguage, FollowsTheDeviceAtEveryCall) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/ChildTest.h"
 
 using CatalogueTest = ChildTest;
@@ -55,5 +56,83 @@ TEST_F(CatalogueTest, PositionsFollowTheLatestLoad) {
     EXPECT_EQ(second.getCategoryByIndex(1), nullptr);
     EXPECT_EQ(second.getCategoryByIndex(-1), nullptr);
 
-    EXPECT_EQ(catalogueOf("<category id='8'/><cut").getCategoryByIndex(0), nullptr);
+    EXPECT_NE(catalogueOf("<category id='8'/><cut").getCategoryById(8), nullptr) << "what came before the damage";
+}
+
+namespace {
+
+/// The packaged catalogue with `damage` done to it: each gives the new game's child whole, and one line.
+struct Damage {
+    const char* what;
+    std::string (*damaged)(std::string text);
+};
+
+std::string overElement(std::string text, const std::string& start, char with) {
+    const size_t from = text.find(start), to = text.find("/>", from) + 2;
+    return text.replace(from, to - from, to - from, with);
+}
+
+/// The first `from` after `anchor` becomes `to`.
+std::string replaced(std::string text, const std::string& anchor, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from, text.find(anchor)), from.size(), to);
+}
+
+const Damage DAMAGES[] = {
+    {"zeros over the body's element", [](std::string text) { return overElement(text, "<object id=\"2001\"", 0); }},
+    {"the second half blanked",
+     [](std::string text) { return text.replace(text.size() / 2, text.size(), text.size() - text.size() / 2, ' '); }},
+    {"its first tags garbled", [](std::string text) { return text.replace(0, 120, 120, '#'); }},
+    {"a close tag lost", [](std::string text) { return replaced(text, "", "</category>", "           "); }},
+    {"a default that is not true or false",
+     [](std::string text) { return replaced(text, "id=\"2001\"", "default=\"true\"", "default=\"maybe\""); }},
+    {"an id that is no number", [](std::string text) { return replaced(text, "", "id=\"2001\"", "id=\"body\""); }},
+    {"a category id that is no number",
+     [](std::string text) { return replaced(text, "", "<category id=\"1\"", "<category id=\"?\""); }},
+    {"a garment's position of 1e40",
+     [](std::string text) { return replaced(text, "<category id=\"5\"", "offsety=\"", "offsety=\"1e40"); }},
+};
+
+}  // namespace
+
+TEST_F(CatalogueTest, ADamagedCatalogueStillGivesTheWholeChildAndSaysSoOnce) {
+    const std::string packaged = files::read("imageData.xml").value();
+    modelPackConfig intact;
+    intact.loadCharacter(10, 1, 1);
+    std::vector<configObject*> intactDefaults;
+    intact.getDefaultObjects(intactDefaults);
+    ASSERT_EQ(intactDefaults.size(), 5u);
+
+    for (const Damage& damage : DAMAGES) {
+        SCOPED_TRACE(damage.what);
+        const std::string path = files::writableDirectory() + "imageData.xml";
+        files::write(path, damage.damaged(packaged));
+        std::vector<std::string> lines;
+        log::setSink([&](const std::string& line) { lines.push_back(line); });
+        modelPackConfig catalogue;
+        catalogue.loadCharacter(10, 1, 1, path);
+        log::setSink({});
+        EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("\"" + path + "\" is damaged"))) << damage.what;
+
+        std::vector<configObject*> defaults;
+        catalogue.getDefaultObjects(defaults);
+        ASSERT_EQ(defaults.size(), intactDefaults.size());
+        for (size_t i = 0; i < defaults.size(); ++i) {
+            const configObject &made = *defaults[i], &packaged = *intactDefaults[i];
+            EXPECT_EQ(std::tie(made.id, made.idCategory, made.file1, made.file2, made.file3, made.file4),
+                      std::tie(packaged.id, packaged.idCategory, packaged.file1, packaged.file2, packaged.file3,
+                               packaged.file4));
+            EXPECT_EQ(std::tie(made.level1, made.level2, made.offsetx, made.offsety, made.distCentro, made.radius),
+                      std::tie(packaged.level1, packaged.level2, packaged.offsetx, packaged.offsety,
+                               packaged.distCentro, packaged.radius))
+                << made.id;
+        }
+        CharacterNode* child = show(CharacterNode::create(&catalogue, makeRef<modelCharacter>("new", 1)));
+        for (const DressObject* part :
+             {child->getCorpoObject(), child->getTestaObject(), child->getCapelliObject(),
+              child->getEspressioneObject(), static_cast<DressObject*>(child->getOcchiObject())}) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_TRUE(isShown(part->getfilename())) << part->getfilename();
+        }
+        child->removeFromParent();
+    }
 }

@@ -1,0 +1,73 @@
+#include "engine/render/PictureIndex.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Text.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+
+namespace engine {
+namespace {
+
+/// A damaged name may hold anything; what the log shows stays on one line.
+std::string quoted(std::string_view name) {
+    std::string text = "\"";
+    for (const unsigned char c : name) text += c < 0x20 || c == 0x7f ? format("\\x%02x", c) : std::string(1, char(c));
+    return text + "\"";
+}
+
+std::string clipped(const std::string& text) {
+    constexpr size_t LONGEST = 60;
+    return text.size() <= LONGEST ? text : text.substr(0, LONGEST) + "...";
+}
+
+bool isUsableLength(const Json::Value& value) {
+    if (!value.isNumeric()) return false;
+    const double length = value.asDouble();
+    return std::isfinite(length) && length > 0 && length <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::string& fault) {
+    std::string errors;
+    const std::optional<Json::Value> root = json::parse(text, errors);
+    if (!root || !root->isObject()) {
+        fault = root ? "is not an object" : "does not parse: " + oneLine(errors);
+        return std::nullopt;
+    }
+    PictureIndex index;
+    for (auto member = root->begin(); member != root->end(); ++member) {
+        const std::string name = member.name();
+        const Json::Value& entry = *member;
+        const char* wrong = nullptr;
+        if (!entry.isArray() || entry.size() != 3) {
+            wrong = "a value that is not [width, height, checksum]";
+        } else if (!isUsableLength(entry[0]) || !isUsableLength(entry[1])) {
+            wrong = "a size that is not positive and finite";
+        } else if (!entry[2].isUInt()) {
+            wrong = "a checksum that is not a whole number of 32 bits";
+        }
+        if (wrong) {
+            fault = "gives " + quoted(name) + " " + wrong + ": " + clipped(json::write(entry));
+            return std::nullopt;
+        }
+        index.entries_[name] = {Size(entry[0].asFloat(), entry[1].asFloat()), entry[2].asUInt()};
+    }
+    return index;
+}
+
+std::optional<PictureIndex> PictureIndex::read(std::string& fault) {
+    const std::optional<std::string> text = files::read(FILE);
+    if (text) return parse(*text, fault);
+    fault = "cannot be read";
+    return std::nullopt;
+}
+
+const PictureIndex::Entry* PictureIndex::find(const std::string& file) const {
+    const auto found = entries_.find(file);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine
