@@ -1,4 +1,7 @@
 #include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -14,12 +17,13 @@ using namespace engine;
 
 namespace {
 
-/// A data folder on a small disk of its own, which a test can fill or make read-only. Mounting needs the right to.
+/// A data folder on a small disk of its own, which a test can fill or make read-only. Mounting needs the right to;
+/// without it the disk is the folder itself, and filling it makes every write that the game makes fail as on a full
+/// disk, from the call that hands the bytes over.
 class SmallDisk {
 public:
     explicit SmallDisk(const std::string& savedChild = "") {
         mounted_ = mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=1m") == 0;
-        if (!mounted_) return;
         if (!savedChild.empty()) {
             files::write(folder_.path() + "/collection.xml", savedChild);
             files::write(folder_.path() + "/settings.xml",
@@ -28,22 +32,41 @@ public:
         }
     }
     ~SmallDisk() {
-        if (mounted_) umount2(folder_.path().c_str(), MNT_DETACH);
+        if (mounted_) {
+            umount2(folder_.path().c_str(), MNT_DETACH);
+        } else {
+            files::setWriteCall({});
+            std::filesystem::permissions(path(), std::filesystem::perms::owner_all);
+        }
     }
 
-    bool isMounted() const { return mounted_; }
     const std::string& path() const { return folder_.path(); }
+    /// Whether the start can tell that the folder cannot be written: not so for a folder that is only closed to
+    /// others than its owner, when the owner may write anywhere.
+    bool looksReadOnly() const { return access(path().c_str(), W_OK) != 0; }
 
     /// Writes one file until nothing more fits.
     void fill() const {
+        if (!mounted_) return refuseWrites(ENOSPC);
         std::FILE* filler = std::fopen((path() + "/filler").c_str(), "w");
         const std::string block(4096, 'x');
         while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
         }
         std::fclose(filler);
     }
-    void makeReadOnly() const { mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"); }
-    void free() const { std::filesystem::remove(path() + "/filler"); }
+    void makeReadOnly() const {
+        if (mounted_) {
+            mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m");
+        } else {
+            std::filesystem::permissions(path(),
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            refuseWrites(EROFS);
+        }
+    }
+    void free() const {
+        if (!mounted_) return files::setWriteCall({});
+        std::filesystem::remove(path() + "/filler");
+    }
 
     /// Every file's content by name.
     std::map<std::string, std::string> files() const {
@@ -54,6 +77,13 @@ public:
     }
 
 private:
+    static void refuseWrites(int reason) {
+        files::setWriteCall([reason](int, const void*, size_t) -> ssize_t {
+            errno = reason;
+            return -1;
+        });
+    }
+
     TemporaryFolder folder_;
     bool mounted_ = false;
 };
@@ -95,7 +125,6 @@ protected:
 };
 
 TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
-    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
     ASSERT_TRUE(game().openPage(GameManager::FaceScene));
     CharacterNode* child = manager().loadCharacterNode();
     child->setIsFemale(true);
@@ -115,7 +144,6 @@ TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
 }
 
 TEST_F(FullDiskTest, AChildThatCannotBeSavedStaysAsChangedAndTheNextSaveThatCanWritesIt) {
-    if (!disk().isMounted()) GTEST_SKIP() << "no right to mount a disk";
     store().setInt("TUTORIAL_STATE", 11);
     play("page 2\nwait 3\ntap home.png\nawait page MainPage");
     const std::string boy = disk().files().at("collection.xml");
@@ -147,7 +175,7 @@ TEST_F(FullDiskTest, AChildThatCannotBeSavedStaysAsChangedAndTheNextSaveThatCanW
 // A read-only folder at the start is most likely the wrong one, so the game says so rather than play on without saving.
 TEST(ReadOnlyFolderTest, StopsTheStartWithOneLineAndTouchesNothing) {
     const SmallDisk disk(SAVED_GIRL);
-    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a disk";
+    if (!disk.looksReadOnly()) GTEST_SKIP() << "no folder here is closed to this user";
     const auto saved = disk.files();
     std::string error;
     EXPECT_EQ(startUp({.language = "en", .dataDirectory = disk.path()}, Audience::Tool, error), nullptr);

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 #include "engine/core/Text.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -45,7 +47,8 @@ Sprite* EngineTest::addBlock(const Rect& box, Color4 color, Node* parent, int z)
 void GameTest::play(const std::string& lines) {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "/script";
-    files::write(path, lines);
+    // Not through the game's own writes, which a test may have made fail.
+    std::ofstream(path) << lines;
     Script(game_).runFile(path);
 }
 
