@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/physics/SceneJoints.h"
 #include "engine/physics/SceneShapes.h"
 #include "engine/physics/SceneValues.h"
@@ -155,11 +156,11 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
         require(root->isObject(), "not an object");
         return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
     } catch (const SceneFault& fault) {
-        log::error("physics", file + ": " + printable(fault.what()));
+        log::error("physics", file + ": " + escapedForLog(fault.what()));
     } catch (const Json::Exception& fault) {
         // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
         // to stop the game.
-        log::error("physics", file + ": " + printable(fault.what()));
+        log::error("physics", file + ": " + escapedForLog(fault.what()));
     }
     return nullptr;
 }

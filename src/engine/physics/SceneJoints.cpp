@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Text.h"
 #include "engine/physics/SceneValues.h"
 
 namespace engine::scene_joints {

@@ -114,28 +114,4 @@ const Json::Value& list(const Json::Value& object, const char* key) {
     return value;
 }
 
-std::string excerpt(const std::string& text) {
-    constexpr size_t SHOWN = 40;
-    if (text.size() <= SHOWN) return text;
-    size_t cut = SHOWN;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
-}
-
-std::string printable(const std::string& text) {
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            constexpr char DIGITS[] = "0123456789abcdef";
-            shown += std::string("\\x") + DIGITS[byte >> 4] + DIGITS[byte & 15];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 }  // namespace engine::scene_values

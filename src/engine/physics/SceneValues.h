@@ -55,9 +55,4 @@ std::string text(const Json::Value& object, const char* key);
 /// An array of objects; empty when missing.
 const Json::Value& list(const Json::Value& object, const char* key);
 
-/// Text from the file, cut after a few words, for a fault to quote.
-std::string excerpt(const std::string& text);
-/// A fault as one line of the log can carry it: control characters, which the file's text may hold, escaped.
-std::string printable(const std::string& text);
-
 }  // namespace engine::scene_values

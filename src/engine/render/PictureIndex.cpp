@@ -10,18 +10,6 @@
 namespace engine {
 namespace {
 
-/// A damaged name may hold anything; what the log shows stays on one line.
-std::string quoted(std::string_view name) {
-    std::string text = "\"";
-    for (const unsigned char c : name) text += c < 0x20 || c == 0x7f ? format("\\x%02x", c) : std::string(1, char(c));
-    return text + "\"";
-}
-
-std::string clipped(const std::string& text) {
-    constexpr size_t LONGEST = 60;
-    return text.size() <= LONGEST ? text : text.substr(0, LONGEST) + "...";
-}
-
 bool isUsableLength(const Json::Value& value) {
     if (!value.isNumeric()) return false;
     const double length = value.asDouble();
@@ -50,7 +38,8 @@ std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::stri
             wrong = "a checksum that is not a whole number of 32 bits";
         }
         if (wrong) {
-            fault = "gives " + quoted(name) + " " + wrong + ": " + clipped(json::write(entry));
+            fault = "gives \"" + escapedForLog(name) + "\" " + wrong + ": " +
+                    excerpt(escapedForLog(json::write(entry)), 60);
             return std::nullopt;
         }
         index.entries_[name] = {Size(entry[0].asFloat(), entry[1].asFloat()), entry[2].asUInt()};

@@ -85,6 +85,8 @@ const Damage DAMAGES[] = {
     {"a close tag lost", [](std::string text) { return replaced(text, "", "</category>", "           "); }},
     {"a default that is not true or false",
      [](std::string text) { return replaced(text, "id=\"2001\"", "default=\"true\"", "default=\"maybe\""); }},
+    {"a default holding a line break",
+     [](std::string text) { return replaced(text, "id=\"2001\"", "default=\"true\"", "default=\"tr&#10;ue\""); }},
     {"an id that is no number", [](std::string text) { return replaced(text, "", "id=\"2001\"", "id=\"body\""); }},
     {"a category id that is no number",
      [](std::string text) { return replaced(text, "", "<category id=\"1\"", "<category id=\"?\""); }},
@@ -112,6 +114,7 @@ TEST_F(CatalogueTest, ADamagedCatalogueStillGivesTheWholeChildAndSaysSoOnce) {
         catalogue.loadCharacter(10, 1, 1, path);
         log::setSink({});
         EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("\"" + path + "\" is damaged"))) << damage.what;
+        EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("\n"))));
 
         std::vector<configObject*> defaults;
         catalogue.getDefaultObjects(defaults);
