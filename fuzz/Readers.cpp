@@ -25,6 +25,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureIndex.h"
+#include "game/model/Looks.h"
 #include "game/model/modelCollection.h"
 #include "game/model/modelPackConfig.h"
 
@@ -66,7 +67,30 @@ bool sameChild(const modelCharacter& a, const modelCharacter& b) {
     return true;
 }
 
-/// Whatever the saved children read as, saving them and reading again gives the same children.
+/// The pieces of a child, by id and category.
+std::vector<std::pair<int, int>> piecesOf(const modelCharacter& child) {
+    std::vector<std::pair<int, int>> pieces;
+    for (const auto& object : child.objects) pieces.emplace_back(object->idobj, object->idcat);
+    return pieces;
+}
+
+/// Made one child, a saved child has the sex and ethnicity of the look that it shows, and making it one again changes
+/// nothing.
+void makeOneChild(modelCharacter& child) {
+    const Looks shown = Looks::shownBy(child);
+    shown.dress(child);
+    require(child.getEtnia() == shown.etnia && child.getIsFemale() == (shown.sex == Looks::GIRL),
+            "a child is given another look than it shows");
+    const auto pieces = piecesOf(child);
+    const Looks again = Looks::shownBy(child);
+    again.dress(child);
+    require(
+        again.sex == shown.sex && again.etnia == shown.etnia && again.hair == shown.hair && piecesOf(child) == pieces,
+        "a child made one changes when it is made one again");
+}
+
+/// Whatever the saved children read as, saving them and reading again gives the same children, and each can be made
+/// one child.
 void readSavedChildren(std::string_view bytes) {
     files::write(pathOf("collection.xml"), bytes);
     store().setBool("UDEF_FIRSTRUN", false);
@@ -77,6 +101,7 @@ void readSavedChildren(std::string_view bytes) {
     const auto after = again->getCharacters();
     require(before.size() == after.size(), "saved children are lost or gained in a rewrite");
     for (size_t i = 0; i < before.size(); ++i) require(sameChild(*before[i], *after[i]), "a saved child changes");
+    for (modelCharacter* child : after) makeOneChild(*child);
     again->updateCharacterAndSave(makeRef<modelCharacter>("Nuvio", 1));
 }
 

@@ -95,13 +95,12 @@ TEST_F(MainPageTest, AStepPastTheLastIsTheTutorialDoneAndOneBeforeTheFirstItsSta
         }
         EXPECT_FALSE(tutorial::isRunning());
     }
-    // Text is no step: the house starts the tutorial, and to the rooms it is over, as without one.
-    for (const auto& [saved, roomsSeeItRun] :
-         {std::pair{"1", true}, {"-1", true}, {"-2147483648", true}, {"x", false}}) {
+    // Text is no step: the tutorial is at its start, as without one, to the house and to the rooms.
+    for (const char* saved : {"1", "-1", "-2147483648", "x"}) {
         SCOPED_TRACE(saved);
         store().setString("TUTORIAL_STATE", saved);
         play("page 0\nwait 3");
-        EXPECT_EQ(tutorial::isRunning(), roomsSeeItRun);
+        EXPECT_TRUE(tutorial::isRunning());
         for (const Lesson& other : LESSONS | std::views::drop(1)) {
             if (const auto hotspot = Player::findPicture(other.hotspot)) player().tap(hotspot->box.centre());
         }
