@@ -308,8 +308,8 @@ TEST_F(WorkersTest, APictureCutShortWhileItIsDownloadedIsNeverTrusted) {
         if (diskCutsShort) {
             // Only for the picture, which is written under its name and an ending of its own until it is whole.
             files::setWriteCall([&](int file, const void* data, size_t size) -> ssize_t {
-                const std::string name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file));
-                if (name.find(PICTURE) == name.npos) return ::write(file, data, size);
+                const std::string written = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file));
+                if (written.find(PICTURE) == written.npos) return ::write(file, data, size);
                 if (size < png.size()) return errno = ENOSPC, -1;
                 return ::write(file, data, size / 2);
             });
