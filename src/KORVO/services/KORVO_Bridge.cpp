@@ -6,6 +6,7 @@
 #include <set>
 
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Analytics.h"
 #include "KORVO/services/KORVO_BridgeANDROID.h"
 #include "KORVO/services/KORVO_Network.h"
@@ -91,6 +92,10 @@ std::string KORVO_Bridge::getBundleIdentifier() {
 bool KORVO_Bridge::existFile(const std::string& name) const {
     const std::string path = files::writableDirectory() + name;
     return files::exists(path) && std::ifstream(path).is_open();
+}
+
+bool KORVO_Bridge::existCacheFile(const std::string& name) const {
+    return downloaded::isIntact(name);
 }
 
 bool KORVO_Bridge::existBundleFile(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include "KORVO/pages/KORVO_PageLayer.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/PopupSchedule.h"
 #include "engine/platform/Files.h"
 #include "support/WidgetTest.h"
@@ -20,7 +21,7 @@ protected:
     static void offerBanner(int repeatHours, const std::string& picture) {
         KORVO_Banner banner(1, "whale", "a.png", "a.png", "market://whale", "", "", repeatHours, 0, 0);
         banner.setFileName(format("banner%zu.png", picture.size()));
-        files::write(files::writableDirectory() + banner.getFileName(), picture);
+        downloaded::keep(banner.getFileName(), picture);
         KORVO_AdvManager::sharedInstance()->setCurrentBanner(&banner);
     }
 
