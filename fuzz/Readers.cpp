@@ -19,12 +19,16 @@
 #include "KORVO/remote/RemoteConfig.h"
 #include "KORVO/services/KORVO_OdsReader.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureIndex.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/ParticleSystem.h"
 #include "game/model/Looks.h"
 #include "game/model/modelCollection.h"
 #include "game/model/modelPackConfig.h"
@@ -239,6 +243,58 @@ void readDressUpCatalogue(std::string_view bytes) {
     }
 }
 
+int depthOf(const PropertyList& value) {
+    int deepest = 0;
+    for (const PropertyList& item : value.items()) deepest = std::max(deepest, depthOf(item));
+    return deepest + 1;
+}
+
+/// A list that reads holds nothing deeper than the limit; one that does not read says why in one line.
+void readPropertyList(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    if (!list) return require(!fault.empty() && fault.find('\n') == fault.npos, "a fault is not told in one line");
+    require(depthOf(*list) <= PropertyList::MAX_DEPTH, "a value lies deeper than the limit");
+}
+
+bool isLength(float number) {
+    return std::isfinite(number) && number >= 0 && number <= SheetDescription::LARGEST_SIDE;
+}
+
+bool isPart(const Rect& rect) {
+    return isLength(rect.minX()) && isLength(rect.minY()) && isLength(rect.size.width) && isLength(rect.size.height);
+}
+
+/// Every frame that a sheet keeps is one that a picture can be.
+void readSheet(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    const std::optional<SheetDescription> sheet =
+        list ? SheetDescription::read(*list, "fuzz.plist", fault) : std::nullopt;
+    if (!sheet) return require(fault.find('\n') == fault.npos, "a fault is not told in one line");
+    for (const auto& [name, frame] : sheet->frames) {
+        require(isLength(frame.size.width) && isLength(frame.size.height) && frame.size.width > 0 &&
+                    frame.size.height > 0 && isPart(frame.kept) && isPart(frame.rect),
+                "a frame is kept that no picture can be");
+    }
+}
+
+/// Whatever a particle file asks for, a system of it carries no more particles than the game can, for a while.
+void readParticles(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    if (!list) return;
+    ParticleSettings settings = ParticleSettings::from(*list);
+    require(settings.maxParticles >= 0 && settings.maxParticles <= ParticleSettings::MOST_PARTICLES &&
+                settings.emissionRate >= 0 && settings.emissionRate <= ParticleSettings::HIGHEST_RATE,
+            "a count or a rate is not held");
+    // The picture is another reader's; without a window it would not load anyway.
+    settings.texture.clear();
+    const RefPtr<ParticleSystem> system = ParticleSystem::create(settings);
+    for (int step = 0; step < 90; ++step) system->update(STEP_SECONDS);
+    require(system->getParticleCount() <= size_t(settings.maxParticles), "more particles than the file may have");
+}
+
 }  // namespace
 
 const Reader ALL[] = {
@@ -254,6 +310,9 @@ const Reader ALL[] = {
     {"physics_scene", readPhysicsScene},
     {"picture_index", readPictureIndex},
     {"dress_up_catalogue", readDressUpCatalogue},
+    {"property_list", readPropertyList},
+    {"sheet", readSheet},
+    {"particles", readParticles},
     {"", nullptr},
 };
 

@@ -1,6 +1,5 @@
 #include "KORVO/services/KORVO_Bridge.h"
 
-#include <fstream>
 #include <pugixml.hpp>
 #include <ranges>
 #include <set>
@@ -90,8 +89,7 @@ std::string KORVO_Bridge::getBundleIdentifier() {
 }
 
 bool KORVO_Bridge::existFile(const std::string& name) const {
-    const std::string path = files::writableDirectory() + name;
-    return files::exists(path) && std::ifstream(path).is_open();
+    return files::exists(files::writableDirectory() + name);
 }
 
 bool KORVO_Bridge::existCacheFile(const std::string& name) const {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/Text.h"
+
 namespace engine::log {
 namespace {
 
@@ -37,9 +39,11 @@ void error(const std::string& tag, const std::string& message) {
     write(tag + ": error: " + message);
 }
 
-void missingAsset(const std::string& name) {
+void missingAsset(const std::string& name, const std::string& reason) {
     const std::lock_guard lock(state().mutex);
-    if (state().missing.insert(name).second) error("assets", "cannot load " + name);
+    // A name may come from a damaged file.
+    if (state().missing.insert(name).second)
+        error("assets", "cannot load " + escapedForLog(name) + (reason.empty() ? "" : ": " + reason));
 }
 
 std::vector<std::string> missingAssets() {

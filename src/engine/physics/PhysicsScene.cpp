@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -166,14 +165,9 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(files::fullPath(file), error);
-    if (!error && size > LARGEST_SCENE) {
-        log::error("physics", file + ": " + tooLarge(size));
-        return nullptr;
-    }
-    if (const auto text = files::read(file)) return parse(*text, file);
-    log::missingAsset(file);
+    std::string fault;
+    if (const auto text = files::read(file, LARGEST_SCENE, fault)) return parse(*text, file);
+    log::missingAsset(file, fault);
     return nullptr;
 }
 
