@@ -1,5 +1,7 @@
 #include "engine/platform/Audio.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -220,6 +222,17 @@ TEST_F(AudioTest, MusicThatBreaksAsItPlaysIsStoppedAndNamedOnceWithoutNoise) {
     const std::string lines = said.text();
     EXPECT_THAT(lines, StartsWith("assets: error: cannot load " + path("theme.mp3") + ": its decoder says: "));
     EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+}
+
+// A pipe that nothing writes to, where a sound was, would hold up whatever opened it until something did: the sound is
+// read through the file layer, which does not wait for it, and no decoder opens it itself.
+TEST_F(AudioTest, APipeWhereASoundWasIsNotWaitedFor) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"pipe.wav", "pipe.mp3"}) {
+        ASSERT_EQ(mkfifo(path(name).c_str(), 0600), 0);
+        EXPECT_EQ(audio().play(path(name)), Audio::INVALID_ID);
+    }
+    EXPECT_THAT(log::missingAssets(), testing::UnorderedElementsAre(path("pipe.wav"), path("pipe.mp3")));
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsSilentAndStillReportsBadFilesOnce) {
