@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <future>
 #include <thread>
@@ -76,7 +77,11 @@ Texture* Texture::createInBackground(std::string encoded, Size size, const std::
         return premultiplied(std::move(image).value_or(Image()));
     });
     texture->decoding_ = std::make_unique<Decoding>(Decoding{decode.get_future()});
-    std::thread(std::move(decode)).detach();
+    // A decoder that fails leaves SDL's error with the thread, which SDL frees only for threads of its own.
+    std::thread([decode = std::move(decode)]() mutable {
+        decode();
+        SDL_TLSCleanup();
+    }).detach();
     return texture;
 }
 

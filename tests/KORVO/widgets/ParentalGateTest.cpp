@@ -164,6 +164,8 @@ TEST_F(ParentalGateTest, ASumWhoseFontCannotDrawIsSetInTheSystemFont) {
     choose(gateAnswer());
     EXPECT_EQ(events(), (Names{"through", "closed"}));
     openGate();
+    tap("kidscontrol_btn_close.png");
+    wait(0.5f);
     log::setSink({});
     files::setAssetOverlay({});
     EXPECT_THAT(lines, testing::ElementsAre("assets: error: cannot load LuckiestGuy.ttf: its glyphs cannot be drawn"));
