@@ -21,10 +21,12 @@
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PropertyList.h"
+#include "engine/platform/SoundHeader.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureIndex.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -293,6 +295,25 @@ void readParticles(std::string_view bytes) {
     const RefPtr<ParticleSystem> system = ParticleSystem::create(settings);
     for (int step = 0; step < 90; ++step) system->update(STEP_SECONDS);
     require(system->getParticleCount() <= size_t(settings.maxParticles), "more particles than the file may have");
+/// What the check lets through is held for good, and the mixer's decoders take it, whole or streamed.
+void readSoundHeader(std::string_view bytes) {
+    std::string checked(bytes);
+    const SoundHeader header = checkSoundHeader(checked);
+    if (!header.fault.empty()) return;
+    require(checked.size() <= bytes.size(), "a checked sound grows");
+    require(std::isfinite(header.longest) && header.longest >= 0, "a sound lasts no time that can be told");
+    std::string again = checked;
+    const SoundHeader twice = checkSoundHeader(again);
+    require(twice.fault.empty() && twice.held.empty() && again == checked, "a checked sound is held again");
+
+    // The real mixer decodes it, whole or as a stream, on the sound driver that plays to nobody.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string path = pathOf("fuzz_sound");
+    files::write(path, bytes);
+    const int id = audio().play(path);
+    audio().update();
+    audio().stop(id);
+    audio().uncache(path);
 }
 
 }  // namespace
@@ -313,6 +334,7 @@ const Reader ALL[] = {
     {"property_list", readPropertyList},
     {"sheet", readSheet},
     {"particles", readParticles},
+    {"sound_header", readSoundHeader},
     {"", nullptr},
 };
 

@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <mutex>
 #include <set>
+#include <utility>
 
 #include "engine/core/Text.h"
 
@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     std::set<std::string> missing;
+    std::set<std::string> damaged;
     std::function<void(const std::string&)> sink;
 };
 
@@ -20,12 +21,49 @@ State& state() {
     return instance;
 }
 
+thread_local LibraryNotes* catching = nullptr;
+
+/// The libraries are handed a stream of standard error that gives what they write to the notes of their thread, when
+/// it has some; the game's own lines, and the rest, go to the stream that the program began with. It is unbuffered, so
+/// each write arrives whole on the thread that made it.
+struct Streams {
+    FILE* original = stderr;
+    FILE* forLibraries = nullptr;
+};
+
+ssize_t passOrCatch(void*, const char* data, size_t size);
+
+Streams& streams() {
+    static Streams& instance = *[] {
+        auto* made = new Streams;
+        made->forLibraries = fopencookie(nullptr, "w", {nullptr, passOrCatch, nullptr, nullptr});
+        if (made->forLibraries) {
+            std::setvbuf(made->forLibraries, nullptr, _IONBF, 0);
+            stderr = made->forLibraries;
+        }
+        return made;
+    }();
+    return instance;
+}
+
+ssize_t passOrCatch(void*, const char* data, size_t size) {
+    if (catching) {
+        catching->add({data, size});
+    } else {
+        std::fwrite(data, 1, size, streams().original);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+/// Before any thread of the program's own is started.
+[[maybe_unused]] const Streams& librariesCaught = streams();
+
 void write(const std::string& line) {
     const std::lock_guard lock(state().mutex);
     if (state().sink) {
         state().sink(line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(streams().original, "%s\n", line.c_str());
     }
 }
 
@@ -51,9 +89,41 @@ std::vector<std::string> missingAssets() {
     return {state().missing.begin(), state().missing.end()};
 }
 
+void damagedAsset(const std::string& name, const std::string& what) {
+    const std::lock_guard lock(state().mutex);
+    if (state().damaged.insert(name).second) error("assets", name + ": " + what);
+}
+
 void setSink(std::function<void(const std::string&)> sink) {
     const std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);
+}
+
+bool LibraryNotes::any() const {
+    const std::lock_guard lock(mutex_);
+    return text_.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+std::string LibraryNotes::first() const {
+    const std::lock_guard lock(mutex_);
+    const size_t start = text_.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return {};
+    return excerpt(escapedForLog(oneLine(text_.substr(start, text_.find('\n', start) - start))), 120);
+}
+
+void LibraryNotes::add(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    text_ += text.substr(0, KEPT - std::min(KEPT, text_.size()));
+}
+
+Catching::Catching(LibraryNotes& notes) : outer_(std::exchange(catching, &notes)) {}
+
+Catching::~Catching() {
+    catching = outer_;
+}
+
+LibraryNotes* catchOnThisThread(LibraryNotes* notes) {
+    return std::exchange(catching, notes);
 }
 
 }  // namespace engine::log

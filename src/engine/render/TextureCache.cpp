@@ -38,7 +38,7 @@ void TextureCache::useIndex(PictureIndex index) {
     index_ = given.get_future().share();
 }
 
-Texture* TextureCache::loadFile(const std::string& file) {
+Texture* TextureCache::loadFile(const std::string& file, std::string& fault) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
 
@@ -48,8 +48,10 @@ Texture* TextureCache::loadFile(const std::string& file) {
     const bool isAsBuilt =
         entry && entry->checksum == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
     if (isAsBuilt) return Texture::createInBackground(std::move(*bytes), size, file);
-    auto image = Image::decode(*bytes);
-    return image ? Texture::create(std::move(*image), size, file) : nullptr;
+    auto image = Image::decode(*bytes, &fault);
+    if (!image) return nullptr;
+    if (!fault.empty()) log::damagedAsset(file, fault);
+    return Texture::create(std::move(*image), size, file);
 }
 
 /// Named after the file, so that what looks for the picture by name finds where it would be.
@@ -63,10 +65,11 @@ Texture* TextureCache::standIn(const std::string& file) {
 
 Texture* TextureCache::load(const std::string& file) {
     if (!find(file)) {
-        Texture* texture = loadFile(file);
+        std::string fault;
+        Texture* texture = loadFile(file, fault);
         const bool isStandIn = !texture;
         if (isStandIn) {
-            log::missingAsset(file);
+            log::missingAsset(file, fault);
             texture = standIn(file);
             if (!texture) return nullptr;
         }

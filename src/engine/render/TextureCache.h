@@ -42,7 +42,8 @@ private:
         uint64_t lastAsked = 0;
     };
 
-    Texture* loadFile(const std::string& file);
+    /// Null, with what was wrong in `fault`, when the file does not load.
+    Texture* loadFile(const std::string& file, std::string& fault);
     Texture* standIn(const std::string& file);
 
     std::shared_future<PictureIndex> index_;

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,6 +14,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -195,6 +200,41 @@ TEST_F(DrawingTest, WhatDoesNotLoadLeavesAGapAndIsLoggedOnce) {
     log::setSink({});
     files::setAssetOverlay({});
     EXPECT_THAT(lines, testing::SizeIs(6));
+}
+
+// Pictures are decoded on threads of their own, several at once. What each decoder says goes into the line that names
+// its own file: damaged in two ways, each picture's line says which.
+TEST_F(DrawingTest, PicturesDecodedAtOnceAreEachNamedWithWhatTheirDecoderSaid) {
+    const std::string whole = files::read("war_bimbi.png").value();
+    std::string badHeader = whole, badPixels = whole;
+    constexpr size_t HEADER_CHECKSUM = 29;
+    badHeader[HEADER_CHECKSUM] ^= 1;
+    garble(badPixels, whole.size() / 2, whole.size() / 2 + 64);
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    constexpr int PICTURES = 8;
+    std::vector<RefPtr<Texture>> decoding;
+    for (int i = 0; i < PICTURES; ++i)
+        decoding.emplace_back(Texture::createInBackground(i % 2 ? badHeader : badPixels, {}, format("%d.png", i)));
+    const auto count = [&] {
+        const std::lock_guard lock(mutex);
+        return lines.size();
+    };
+    for (int tries = 0; tries < 1000 && count() < PICTURES; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    log::setSink({});
+
+    ASSERT_EQ(lines.size(), PICTURES);
+    for (int i = 0; i < PICTURES; ++i) {
+        const std::string said = format("assets: error: cannot load %d.png: its decoder says: libpng error: ", i);
+        const auto line = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(said); });
+        ASSERT_NE(line, lines.end()) << i;
+        EXPECT_EQ(line->ends_with("IHDR: CRC error"), i % 2 == 1) << *line;
+    }
 }
 
 TEST_F(DrawingTest, BlendsInDepthOrderAndCascadesOnlyWhenAsked) {

@@ -4,8 +4,10 @@
 
 #include "KORVO/widgets/KORVO_HintManager.h"
 #include "KORVO/widgets/KORVO_MessageBox.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/common/Tutorial.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -197,6 +199,28 @@ TEST_F(MainPageTest, TheExitQuestionCanBeAskedAgainAfterItsBoxHasGone) {
 
     play("back\nwait 1\ntap btnok.png");
     EXPECT_TRUE(stage().isQuitting());
+}
+
+// A font whose header says that an em is 16 units, when its glyphs are drawn on a thousand, would set the question
+// sixty times too large, and the box round it would cover the window. Its text is held to the height of a usual line.
+TEST_F(MainPageTest, TheExitQuestionKeepsToItsBoxInAFontOfATinyEm) {
+    std::string font = files::read("Trebuchet MS Bold.ttf").value();
+    const size_t unitsPerEm = fontTable(font, "head").value().first + 18;
+    font.replace(unitsPerEm, 2, std::string("\x00\x10", 2));
+    const TemporaryFolder damaged;
+    files::write(damaged.path() + "/Trebuchet MS Bold.ttf", font);
+    files::setAssetOverlay(damaged.path());
+
+    openAtStep(11);
+    play("back\nwait 1");
+    const Rect box = Player::findPicture("popupmessage.png").value().box;
+    const Player::Sight question = Player::findText("Do you really want to quit?").value();
+    EXPECT_LT(box.size.height, 0.35f * stage().windowSize().height);
+    EXPECT_EQ(box.united(question.box), box);
+    EXPECT_LE(dynamic_cast<Label&>(*question.node).getLines().size(), 2u);
+    play("tap btncancel.png\nwait 2");
+    EXPECT_FALSE(stage().isQuitting());
+    files::setAssetOverlay({});
 }
 
 }  // namespace
