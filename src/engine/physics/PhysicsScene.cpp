@@ -127,14 +127,6 @@ b2FixtureDef material(const Json::Value& description) {
     return material;
 }
 
-/// The JSON reader's messages, which run over several lines, on one.
-std::string oneLine(std::string text) {
-    std::ranges::replace_if(
-        text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 template <class T>
 T* first(const std::vector<std::pair<std::string, T*>>& named, const std::string& name) {
     const auto found = std::ranges::find(named, name, &std::pair<std::string, T*>::first);
@@ -152,15 +144,17 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
         require(text.size() <= LARGEST_SCENE, tooLarge(text.size()));
         std::string errors;
         const std::optional<Json::Value> root = json::parse(text, errors, true);
+        // The reader's messages hold its own words and at most a number of the file.
         require(root.has_value(), "not JSON: " + oneLine(errors));
         require(root->isObject(), "not an object");
         return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
     } catch (const SceneFault& fault) {
-        log::error("physics", file + ": " + escapedForLog(fault.what()));
+        // What a fault quotes of the file was made printable where it was quoted.
+        log::error("physics", file + ": " + fault.what());
     } catch (const Json::Exception& fault) {
         // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
         // to stop the game.
-        log::error("physics", file + ": " + escapedForLog(fault.what()));
+        log::error("physics", file + ": " + fault.what());
     }
     return nullptr;
 }

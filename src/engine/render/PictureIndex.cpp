@@ -16,6 +16,11 @@ bool isUsableLength(const Json::Value& value) {
     return std::isfinite(length) && length > 0 && length <= std::numeric_limits<float>::max();
 }
 
+/// The entry as the file writes it.
+std::string_view sourceOf(const Json::Value& entry, std::string_view text) {
+    return text.substr(entry.getOffsetStart(), entry.getOffsetLimit() - entry.getOffsetStart());
+}
+
 }  // namespace
 
 std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::string& fault) {
@@ -38,8 +43,7 @@ std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::stri
             wrong = "a checksum that is not a whole number of 32 bits";
         }
         if (wrong) {
-            fault = "gives \"" + escapedForLog(name) + "\" " + wrong + ": " +
-                    excerpt(escapedForLog(json::write(entry)), 60);
+            fault = "gives \"" + excerpt(name, 60) + "\" " + wrong + ": " + excerpt(sourceOf(entry, text), 60);
             return std::nullopt;
         }
         index.entries_[name] = {Size(entry[0].asFloat(), entry[1].asFloat()), entry[2].asUInt()};

@@ -389,6 +389,8 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesN
              {withJoint(R"({"type": "revolute", "bodyA": 0, "bodyB": -1})")},
              {withJoint(R"({"type": "pulley", "bodyA": 0, "bodyB": 1})")},
              {withJoint(R"({"type": "rev\nolute", "bodyA": 0, "bodyB": 1})"), "\"rev\\x0aolute\""},
+             {withJoint(R"({"type": "rev)" + std::string(1, '\0') + R"(olute", "bodyA": 0, "bodyB": 1})"),
+              "of unknown type \"rev\\x00olute\""},
              {withJoint(R"({"type": ")" + std::string(100, 'y') + R"(", "bodyA": 0, "bodyB": 1})"),
               std::string(40, 'y') + "...\""},
              {withJoint(HINGE + R"(, {"type": "weld", "name": false, "bodyA": 0, "bodyB": 1})"), "joint 1, \"name\""},
