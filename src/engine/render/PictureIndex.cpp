@@ -1,8 +1,5 @@
 #include "engine/render/PictureIndex.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -13,7 +10,7 @@ namespace {
 bool isUsableLength(const Json::Value& value) {
     if (!value.isNumeric()) return false;
     const double length = value.asDouble();
-    return std::isfinite(length) && length > 0 && length <= std::numeric_limits<float>::max();
+    return length >= 1.0 / PictureIndex::LARGEST_SIDE && length <= PictureIndex::LARGEST_SIDE;
 }
 
 /// The entry as the file writes it.
@@ -25,7 +22,7 @@ std::string_view sourceOf(const Json::Value& entry, std::string_view text) {
 
 std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::string& fault) {
     std::string errors;
-    const std::optional<Json::Value> root = json::parse(text, errors);
+    const std::optional<Json::Value> root = json::parse(text, errors, true);
     if (!root || !root->isObject()) {
         fault = root ? "is not an object" : "does not parse: " + oneLine(errors);
         return std::nullopt;
@@ -34,15 +31,15 @@ std::optional<PictureIndex> PictureIndex::parse(std::string_view text, std::stri
     for (auto member = root->begin(); member != root->end(); ++member) {
         const std::string name = member.name();
         const Json::Value& entry = *member;
-        const char* wrong = nullptr;
+        std::string wrong;
         if (!entry.isArray() || entry.size() != 3) {
             wrong = "a value that is not [width, height, checksum]";
         } else if (!isUsableLength(entry[0]) || !isUsableLength(entry[1])) {
-            wrong = "a size that is not positive and finite";
+            wrong = format("a size that is not from 1/%d to %d points", LARGEST_SIDE, LARGEST_SIDE);
         } else if (!entry[2].isUInt()) {
             wrong = "a checksum that is not a whole number of 32 bits";
         }
-        if (wrong) {
+        if (!wrong.empty()) {
             fault = "gives \"" + excerpt(name, 60) + "\" " + wrong + ": " + excerpt(sourceOf(entry, text), 60);
             return std::nullopt;
         }

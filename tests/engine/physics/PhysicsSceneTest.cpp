@@ -350,6 +350,7 @@ TEST_F(PhysicsSceneTest, ABrokenSceneIsRefusedWithOneLineThatSaysWhereAndLeavesN
              {"{"},
              {"[]"},
              {R"({"body": []} {"body": []})", "Extra non-whitespace"},
+             {R"({"body": [], /* drawn by hand */ "joint": []})", "Line 1, Column 14 A comment"},
              {R"({"body": [{"type": 2, "name": ")" + std::string(5 << 20, 'x') + R"("}]})", "5242"},
              {R"({"body": {"type": 2}})"},
              {R"({"body": [{"type": 3}]})"},
