@@ -180,8 +180,11 @@ void readPhysicsScene(std::string_view bytes) {
     const std::unique_ptr<PhysicsScene> scene = PhysicsScene::parse(std::string(bytes), "fuzz.json");
     if (!scene) return;
     for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
-    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext())
-        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()), "a body runs off the numbers");
+    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext()) {
+        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()) &&
+                    body->GetLinearVelocity().IsValid() && std::isfinite(body->GetAngularVelocity()),
+                "a body runs off the numbers");
+    }
     while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
     require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
             "a picture outlives its body");

@@ -102,11 +102,10 @@ Color4 tint(const Json::Value& description) {
 /// is about the body's origin, as Box2D takes it.
 std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value& description, const MassSums& sums) {
     b2MassData mass = sums.data();
-    const bool drawn = number(description, "massData-mass", 0, LARGEST_MASS) == 0;
+    const bool drawn = amount(description, "massData-mass", LARGEST_MASS) == 0;
     if (!drawn) {
-        mass = {number(description, "massData-mass", 0, LARGEST_MASS), vector(description, "massData-center"),
-                number(description, "massData-I", 0, LARGEST_INERTIA)};
-        require(mass.mass > 0, "a body's mass is negative");
+        mass = {amount(description, "massData-mass", LARGEST_MASS), vector(description, "massData-center"),
+                amount(description, "massData-I", LARGEST_INERTIA)};
     }
     if (definition.type != b2_dynamicBody) return std::nullopt;
     require(mass.mass == 0 || std::isfinite(1 / mass.mass), "a body's mass is too small");
@@ -116,10 +115,9 @@ std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value&
 
 b2FixtureDef material(const Json::Value& description) {
     b2FixtureDef material;
-    material.density = number(description, "density");
-    require(material.density >= 0, "a fixture's density is negative");
-    material.friction = number(description, "friction");
-    material.restitution = number(description, "restitution");
+    material.density = amount(description, "density");
+    material.friction = amount(description, "friction");
+    material.restitution = amount(description, "restitution");
     material.isSensor = flag(description, "sensor");
     material.filter.categoryBits = static_cast<uint16>(integer(description, "filter-categoryBits", 0x0001, 0, 0xFFFF));
     material.filter.maskBits = static_cast<uint16>(integer(description, "filter-maskBits", 0xFFFF, 0, 0xFFFF));
@@ -219,9 +217,8 @@ void PhysicsScene::addBody(const Json::Value& description) {
     definition.angle = number(description, "angle");
     definition.linearVelocity = vector(description, "linearVelocity");
     definition.angularVelocity = number(description, "angularVelocity");
-    definition.linearDamping = number(description, "linearDamping");
-    definition.angularDamping = number(description, "angularDamping");
-    require(definition.linearDamping >= 0 && definition.angularDamping >= 0, "a body's damping is negative");
+    definition.linearDamping = amount(description, "linearDamping");
+    definition.angularDamping = amount(description, "angularDamping");
     definition.gravityScale = number(description, "gravityScale", 1);
     definition.bullet = flag(description, "bullet");
     definition.fixedRotation = flag(description, "fixedRotation");
