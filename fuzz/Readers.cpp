@@ -211,23 +211,30 @@ void readPhysicsScene(std::string_view bytes) {
     const std::unique_ptr<PhysicsScene> scene = PhysicsScene::parse(std::string(bytes), "fuzz.json");
     if (!scene) return;
     for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
-    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext())
-        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()), "a body runs off the numbers");
+    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext()) {
+        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()) &&
+                    body->GetLinearVelocity().IsValid() && std::isfinite(body->GetAngularVelocity()),
+                "a body runs off the numbers");
+    }
     while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
     require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
             "a picture outlives its body");
 }
 
-/// An index that reads gives every picture a size that can be laid out.
+bool isPictureSide(float side) {
+    return side >= 1.0f / PictureIndex::LARGEST_SIDE && side <= PictureIndex::LARGEST_SIDE;
+}
+
+/// An index that reads is one whole value, and gives every picture a size that can be laid out.
 void readPictureIndex(std::string_view bytes) {
     std::string fault, errors;
     const std::optional<PictureIndex> index = PictureIndex::parse(bytes, fault);
     if (!index) return require(!fault.empty() && fault.find('\n') == fault.npos, "a fault is not told in one line");
-    const std::optional<Json::Value> root = json::parse(bytes, errors);
+    const std::optional<Json::Value> root = json::parse(bytes, errors, true);
+    require(root.has_value(), "an index is read that is not one value");
     for (const std::string& name : root->getMemberNames()) {
         const PictureIndex::Entry* entry = index->find(name);
-        require(entry && std::isfinite(entry->size.width) && std::isfinite(entry->size.height) &&
-                    entry->size.width > 0 && entry->size.height > 0,
+        require(entry && isPictureSide(entry->size.width) && isPictureSide(entry->size.height),
                 "a picture has a size that cannot be laid out");
     }
 }

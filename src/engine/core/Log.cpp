@@ -91,7 +91,7 @@ std::vector<std::string> missingAssets() {
 
 void damagedAsset(const std::string& name, const std::string& what) {
     const std::lock_guard lock(state().mutex);
-    if (state().damaged.insert(name).second) error("assets", name + ": " + what);
+    if (state().damaged.insert(name).second) error("assets", escapedForLog(name) + ": " + what);
 }
 
 void setSink(std::function<void(const std::string&)> sink) {

@@ -2,48 +2,21 @@
 
 #include <zlib.h>
 
-#include <thread>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/render/PictureIndex.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
 
-/// The start has judged the index already; one that changed since lets the pictures take their pixel sizes.
-PictureIndex readPictureIndex() {
-    std::string fault;
-    std::optional<PictureIndex> index = PictureIndex::read(fault);
-    if (index) return std::move(*index);
-    log::error("pictures", std::string("\"") + PictureIndex::FILE + "\" " + fault);
-    return {};
-}
-
 }  // namespace
-
-void TextureCache::readIndexAhead() {
-    if (index_.valid()) return;
-    // On a thread of its own, which nothing waits for at the end: the cache lasts as long as the program.
-    std::packaged_task<PictureIndex()> read(readPictureIndex);
-    index_ = read.get_future().share();
-    std::thread(std::move(read)).detach();
-}
-
-void TextureCache::useIndex(PictureIndex index) {
-    std::promise<PictureIndex> given;
-    given.set_value(std::move(index));
-    index_ = given.get_future().share();
-}
 
 Texture* TextureCache::loadFile(const std::string& file, std::string& fault) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
 
-    readIndexAhead();
-    const PictureIndex::Entry* entry = index_.get().find(file);
+    const PictureIndex::Entry* entry = index_.find(file);
     const Size size = entry ? entry->size : Size();
     const bool isAsBuilt =
         entry && entry->checksum == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
@@ -56,8 +29,7 @@ Texture* TextureCache::loadFile(const std::string& file, std::string& fault) {
 
 /// Named after the file, so that what looks for the picture by name finds where it would be.
 Texture* TextureCache::standIn(const std::string& file) {
-    readIndexAhead();
-    const PictureIndex::Entry* entry = index_.get().find(file);
+    const PictureIndex::Entry* entry = index_.find(file);
     if (!entry) return nullptr;
     // One transparent pixel is enough: it is stretched over the picture's size and shows nothing.
     return Texture::create(Image(1, 1), entry->size, file);

@@ -56,7 +56,7 @@ std::optional<double> number(pugi::xml_node element, const char* name, double lo
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest) return value;
-    faults.add(placeOf(element) + " has " + name + "=\"" + engine::escapedForLog(engine::excerpt(text)) + "\"");
+    faults.add(placeOf(element) + " has " + name + "=\"" + engine::excerpt(text) + "\"");
     return std::nullopt;
 }
 
@@ -72,7 +72,7 @@ bool boolean(pugi::xml_node element, const char* name, bool fallback, Faults& fa
     const std::string text = engine::toLowerAscii(attribute.value());
     if (text == "true" || text == "1" || text == "yes") return true;
     if (text == "false" || text == "0" || text == "no") return false;
-    faults.add(placeOf(element) + " has " + name + "=\"" + engine::escapedForLog(engine::excerpt(text)) + "\"");
+    faults.add(placeOf(element) + " has " + name + "=\"" + engine::excerpt(text) + "\"");
     return fallback;
 }
 
