@@ -302,6 +302,8 @@ void readParticles(std::string_view bytes) {
     const RefPtr<ParticleSystem> system = ParticleSystem::create(settings);
     for (int step = 0; step < 90; ++step) system->update(STEP_SECONDS);
     require(system->getParticleCount() <= size_t(settings.maxParticles), "more particles than the file may have");
+}
+
 /// What the check lets through is held for good, and the mixer's decoders take it, whole or streamed.
 void readSoundHeader(std::string_view bytes) {
     std::string checked(bytes);

@@ -81,7 +81,7 @@ void missingAsset(const std::string& name, const std::string& reason) {
     const std::lock_guard lock(state().mutex);
     // A name may come from a damaged file.
     if (state().missing.insert(name).second)
-        error("assets", "cannot load " + escapedForLog(name) + (reason.empty() ? "" : ": " + reason));
+        error("assets", "cannot load " + excerpt(name, 200) + (reason.empty() ? "" : ": " + reason));
 }
 
 std::vector<std::string> missingAssets() {
@@ -91,7 +91,7 @@ std::vector<std::string> missingAssets() {
 
 void damagedAsset(const std::string& name, const std::string& what) {
     const std::lock_guard lock(state().mutex);
-    if (state().damaged.insert(name).second) error("assets", escapedForLog(name) + ": " + what);
+    if (state().damaged.insert(name).second) error("assets", excerpt(name, 200) + ": " + what);
 }
 
 void setSink(std::function<void(const std::string&)> sink) {
@@ -108,7 +108,7 @@ std::string LibraryNotes::first() const {
     const std::lock_guard lock(mutex_);
     const size_t start = text_.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return {};
-    return excerpt(escapedForLog(oneLine(text_.substr(start, text_.find('\n', start) - start))), 120);
+    return excerpt(oneLine(text_.substr(start, text_.find('\n', start) - start)), 120);
 }
 
 void LibraryNotes::add(std::string_view text) {

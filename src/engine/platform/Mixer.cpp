@@ -33,7 +33,7 @@ int mixerVolume(float volume) {
 std::string decoderFault(const log::LibraryNotes& notes) {
     if (notes.any()) return "its decoder says: " + notes.first();
     const std::string error = SDL_GetError();
-    return error.empty() ? "its decoder cannot read it" : "its decoder says: " + excerpt(escapedForLog(error), 120);
+    return error.empty() ? "its decoder cannot read it" : "its decoder says: " + excerpt(error, 120);
 }
 
 /// Runs on the sound device's thread after each round of mixing, which is where a streamed sound is decoded. One

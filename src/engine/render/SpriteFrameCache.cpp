@@ -64,7 +64,7 @@ std::optional<SheetDescription> SheetDescription::read(const PropertyList& descr
         } else {
             // Even where an earlier entry of the name was whole: the sheet says two things of it.
             sheet.frames.erase(entry.key());
-            log::missingAsset(entry.key(), "\"" + escapedForLog(file) + "\" gives it " + wrong);
+            log::missingAsset(entry.key(), "\"" + excerpt(file, 200) + "\" gives it " + wrong);
         }
     }
     return sheet;

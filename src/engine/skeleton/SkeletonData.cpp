@@ -193,7 +193,7 @@ std::optional<SkeletonData> SkeletonData::parse(const std::string& json, std::st
         std::istringstream(json) >> root;
         return Reader().read(root);
     } catch (const std::exception& thrown) {
-        fault = excerpt(escapedForLog(oneLine(thrown.what())), 200);
+        fault = excerpt(oneLine(thrown.what()), 200);
         return std::nullopt;
     }
 }
