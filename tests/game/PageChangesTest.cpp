@@ -1,6 +1,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// What the address sanitizer's allocator holds for the program.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <fstream>
 #include <iostream>
 
@@ -23,9 +28,21 @@ long residentKilobytes() {
 
 /// What the program has allocated and not yet freed, in the heap that start-up keeps to.
 long heapKilobytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
 }
+
+/// The address sanitizer keeps freed memory aside, up to hundreds of megabytes, so that the resident size grows
+/// whatever the game does; there, the heap alone tells.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool RESIDENT_TELLS = false;
+#else
+constexpr bool RESIDENT_TELLS = true;
+#endif
 
 }  // namespace
 
@@ -53,5 +70,7 @@ TEST_F(PageChangesTest, MemoryStaysFlatWhilePagesChange) {
               << resident << " -> " << residentKilobytes() << " kB\n";
     // Which pictures are cached when the round ends varies by some megabytes.
     EXPECT_LE(heapKilobytes(), heap + 16 * 1024);
-    EXPECT_LE(residentKilobytes(), resident + 32 * 1024);
+    if (RESIDENT_TELLS) {
+        EXPECT_LE(residentKilobytes(), resident + 32 * 1024);
+    }
 }
