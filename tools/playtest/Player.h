@@ -68,7 +68,8 @@ private:
 };
 
 /// Waits, without the game's time passing, until every request is answered and every worker has ended. False when that
-/// has not happened within a minute.
+/// has not happened within a minute, and at once when the workers have been stopped with a request unanswered, which
+/// then never will be.
 bool settleNetwork();
 
 /// Whether `name` fits a pattern with `*` and `?` wildcards.

@@ -61,9 +61,14 @@ bool isReadable(std::string line) {
     return value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
 }
 
+std::set<std::string>& reportedTables() {
+    static auto& reported = *new std::set<std::string>;
+    return reported;
+}
+
 /// Their entries are passed over, so that their keys show as they are; the table is named once.
 void reportUnreadableLines(const std::string& name, const std::string& text) {
-    static auto& reported = *new std::set<std::string>;
+    std::set<std::string>& reported = reportedTables();
     int count = 0, first = 0, number = 0;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -146,6 +151,13 @@ void createLocalizedStringOnline(KORVO_OdsReader* reader, const std::vector<std:
 
 void clearLocalizedString() {
     packaged.clear();
+}
+
+void resetLocalizedStrings() {
+    clearLocalizedString();
+    reportedTables().clear();
+    const std::lock_guard lock(onlineMutex);
+    online.clear();
 }
 
 Table parseStringTable(const std::string& text) {

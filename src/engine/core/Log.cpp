@@ -47,6 +47,11 @@ std::vector<std::string> missingAssets() {
     return {state().missing.begin(), state().missing.end()};
 }
 
+void forgetMissingAssets() {
+    const std::lock_guard lock(state().mutex);
+    state().missing.clear();
+}
+
 void setSink(std::function<void(const std::string&)> sink) {
     const std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);

@@ -89,16 +89,26 @@ TTF_Font* open(const std::string& file) {
     return face;
 }
 
+/// Each file once, with null for one that did not load.
+std::map<std::string, Font*>& loadedFonts() {
+    static auto& fonts = *new std::map<std::string, Font*>;
+    return fonts;
+}
+
 }  // namespace
 
 Font* Font::load(const std::string& file) {
-    static auto& fonts = *new std::map<std::string, Font*>;
+    std::map<std::string, Font*>& fonts = loadedFonts();
     if (const auto found = fonts.find(file); found != fonts.end()) return found->second;
 
     TTF_Font* forMeasuring = open(file);
     TTF_Font* forDrawing = forMeasuring ? open(file) : nullptr;
     if (!forDrawing) log::missingAsset(file);
     return fonts[file] = forDrawing ? new Font(forMeasuring, forDrawing) : nullptr;
+}
+
+void Font::forgetFailures() {
+    std::erase_if(loadedFonts(), [](const auto& entry) { return !entry.second; });
 }
 
 Font* Font::system() {

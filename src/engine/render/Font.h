@@ -11,8 +11,10 @@ namespace engine {
 /// A typeface, loaded once and kept. Measures are in ems, so they hold at every size.
 class Font {
 public:
-    /// Null when the file does not load.
+    /// Null when the file does not load; a file is tried once.
     static Font* load(const std::string& file);
+    /// Has the files that did not load tried again, as at the start. For tests, which damage them in one process.
+    static void forgetFailures();
     /// The system's font, which also covers Chinese, Japanese, Korean and Russian. Null when there is none.
     static Font* system();
 

@@ -15,31 +15,31 @@ namespace {
 constexpr char PICTURE[] = "bg_white.png";
 
 /// The index that the game reads once the start has judged it, here changed under it: its entry for one picture has a
-/// checksum that fits in no 32 bits, which the JSON library would throw at.
-class DamagedPictureIndexTest : public EngineTest {
+/// checksum that fits in no 32 bits, which the JSON library would throw at. It is in place before the engine starts to
+/// read the index.
+class DamagedIndex {
 protected:
-    static void SetUpTestSuite() {
+    DamagedIndex() {
         std::string errors;
         Json::Value index = json::parse(files::read(PictureIndex::FILE).value_or(""), errors).value();
         index[PICTURE][2] = Json::UInt64(1) << 40;
-        files::write(overlay().path() + "/" + PictureIndex::FILE, json::write(index));
-        files::setAssetOverlay(overlay().path());
-        log::setSink([](const std::string& line) { lines().push_back(line); });
+        files::write(overlay_.path() + "/" + PictureIndex::FILE, json::write(index));
+        files::setAssetOverlay(overlay_.path());
+        log::setSink([this](const std::string& line) { lines_.push_back(line); });
     }
-    static void TearDownTestSuite() {
+    ~DamagedIndex() {
         log::setSink({});
         files::setAssetOverlay("");
     }
 
-    static TemporaryFolder& overlay() {
-        static TemporaryFolder folder;
-        return folder;
-    }
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> logged;
-        return logged;
-    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    TemporaryFolder overlay_;
+    std::vector<std::string> lines_;
 };
+
+class DamagedPictureIndexTest : public DamagedIndex, public EngineTest {};
 
 }  // namespace
 
