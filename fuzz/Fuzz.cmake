@@ -7,7 +7,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(fuzz_readers saved_child settings configuration ads banners older_store catalogue spreadsheet picture physics_scene
-    picture_index dress_up_catalogue)
+    picture_index dress_up_catalogue property_list sheet particles sound_header)
 add_library(readers STATIC fuzz/Readers.cpp)
 target_link_libraries(readers PUBLIC game)
 add_custom_target(fuzz)

@@ -19,12 +19,19 @@
 #include "KORVO/remote/RemoteConfig.h"
 #include "KORVO/services/KORVO_OdsReader.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PropertyList.h"
+#include "engine/platform/SoundHeader.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureIndex.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/model/Looks.h"
 #include "game/model/modelCollection.h"
 #include "game/model/modelPackConfig.h"
 
@@ -66,7 +73,30 @@ bool sameChild(const modelCharacter& a, const modelCharacter& b) {
     return true;
 }
 
-/// Whatever the saved children read as, saving them and reading again gives the same children.
+/// The pieces of a child, by id and category.
+std::vector<std::pair<int, int>> piecesOf(const modelCharacter& child) {
+    std::vector<std::pair<int, int>> pieces;
+    for (const auto& object : child.objects) pieces.emplace_back(object->idobj, object->idcat);
+    return pieces;
+}
+
+/// Made one child, a saved child has the sex and ethnicity of the look that it shows, and making it one again changes
+/// nothing.
+void makeOneChild(modelCharacter& child) {
+    const Looks shown = Looks::shownBy(child);
+    shown.dress(child);
+    require(child.getEtnia() == shown.etnia && child.getIsFemale() == (shown.sex == Looks::GIRL),
+            "a child is given another look than it shows");
+    const auto pieces = piecesOf(child);
+    const Looks again = Looks::shownBy(child);
+    again.dress(child);
+    require(
+        again.sex == shown.sex && again.etnia == shown.etnia && again.hair == shown.hair && piecesOf(child) == pieces,
+        "a child made one changes when it is made one again");
+}
+
+/// Whatever the saved children read as, saving them and reading again gives the same children, and each can be made
+/// one child.
 void readSavedChildren(std::string_view bytes) {
     files::write(pathOf("collection.xml"), bytes);
     store().setBool("UDEF_FIRSTRUN", false);
@@ -77,6 +107,7 @@ void readSavedChildren(std::string_view bytes) {
     const auto after = again->getCharacters();
     require(before.size() == after.size(), "saved children are lost or gained in a rewrite");
     for (size_t i = 0; i < before.size(); ++i) require(sameChild(*before[i], *after[i]), "a saved child changes");
+    for (modelCharacter* child : after) makeOneChild(*child);
     again->updateCharacterAndSave(makeRef<modelCharacter>("Nuvio", 1));
 }
 
@@ -180,23 +211,30 @@ void readPhysicsScene(std::string_view bytes) {
     const std::unique_ptr<PhysicsScene> scene = PhysicsScene::parse(std::string(bytes), "fuzz.json");
     if (!scene) return;
     for (int step = 0; step < 30; ++step) scene->world().Step(1 / 60.0f, 8, 3);
-    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext())
-        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()), "a body runs off the numbers");
+    for (const b2Body* body = scene->world().GetBodyList(); body; body = body->GetNext()) {
+        require(body->GetPosition().IsValid() && std::isfinite(body->GetAngle()) &&
+                    body->GetLinearVelocity().IsValid() && std::isfinite(body->GetAngularVelocity()),
+                "a body runs off the numbers");
+    }
     while (b2Body* body = scene->world().GetBodyList()) scene->destroyBody(body);
     require(std::ranges::all_of(scene->images(), [](const PhysicsImage& image) { return !image.body; }),
             "a picture outlives its body");
 }
 
-/// An index that reads gives every picture a size that can be laid out.
+bool isPictureSide(float side) {
+    return side >= 1.0f / PictureIndex::LARGEST_SIDE && side <= PictureIndex::LARGEST_SIDE;
+}
+
+/// An index that reads is one whole value, and gives every picture a size that can be laid out.
 void readPictureIndex(std::string_view bytes) {
     std::string fault, errors;
     const std::optional<PictureIndex> index = PictureIndex::parse(bytes, fault);
     if (!index) return require(!fault.empty() && fault.find('\n') == fault.npos, "a fault is not told in one line");
-    const std::optional<Json::Value> root = json::parse(bytes, errors);
+    const std::optional<Json::Value> root = json::parse(bytes, errors, true);
+    require(root.has_value(), "an index is read that is not one value");
     for (const std::string& name : root->getMemberNames()) {
         const PictureIndex::Entry* entry = index->find(name);
-        require(entry && std::isfinite(entry->size.width) && std::isfinite(entry->size.height) &&
-                    entry->size.width > 0 && entry->size.height > 0,
+        require(entry && isPictureSide(entry->size.width) && isPictureSide(entry->size.height),
                 "a picture has a size that cannot be laid out");
     }
 }
@@ -214,6 +252,79 @@ void readDressUpCatalogue(std::string_view bytes) {
     }
 }
 
+int depthOf(const PropertyList& value) {
+    int deepest = 0;
+    for (const PropertyList& item : value.items()) deepest = std::max(deepest, depthOf(item));
+    return deepest + 1;
+}
+
+/// A list that reads holds nothing deeper than the limit; one that does not read says why in one line.
+void readPropertyList(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    if (!list) return require(!fault.empty() && fault.find('\n') == fault.npos, "a fault is not told in one line");
+    require(depthOf(*list) <= PropertyList::MAX_DEPTH, "a value lies deeper than the limit");
+}
+
+bool isLength(float number) {
+    return std::isfinite(number) && number >= 0 && number <= SheetDescription::LARGEST_SIDE;
+}
+
+bool isPart(const Rect& rect) {
+    return isLength(rect.minX()) && isLength(rect.minY()) && isLength(rect.size.width) && isLength(rect.size.height);
+}
+
+/// Every frame that a sheet keeps is one that a picture can be.
+void readSheet(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    const std::optional<SheetDescription> sheet =
+        list ? SheetDescription::read(*list, "fuzz.plist", fault) : std::nullopt;
+    if (!sheet) return require(fault.find('\n') == fault.npos, "a fault is not told in one line");
+    for (const auto& [name, frame] : sheet->frames) {
+        require(isLength(frame.size.width) && isLength(frame.size.height) && frame.size.width > 0 &&
+                    frame.size.height > 0 && isPart(frame.kept) && isPart(frame.rect),
+                "a frame is kept that no picture can be");
+    }
+}
+
+/// Whatever a particle file asks for, a system of it carries no more particles than the game can, for a while.
+void readParticles(std::string_view bytes) {
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::parse(bytes, fault);
+    if (!list) return;
+    ParticleSettings settings = ParticleSettings::from(*list);
+    require(settings.maxParticles >= 0 && settings.maxParticles <= ParticleSettings::MOST_PARTICLES &&
+                settings.emissionRate >= 0 && settings.emissionRate <= ParticleSettings::HIGHEST_RATE,
+            "a count or a rate is not held");
+    // The picture is another reader's; without a window it would not load anyway.
+    settings.texture.clear();
+    const RefPtr<ParticleSystem> system = ParticleSystem::create(settings);
+    for (int step = 0; step < 90; ++step) system->update(STEP_SECONDS);
+    require(system->getParticleCount() <= size_t(settings.maxParticles), "more particles than the file may have");
+}
+
+/// What the check lets through is held for good, and the mixer's decoders take it, whole or streamed.
+void readSoundHeader(std::string_view bytes) {
+    std::string checked(bytes);
+    const SoundHeader header = checkSoundHeader(checked);
+    if (!header.fault.empty()) return;
+    require(checked.size() <= bytes.size(), "a checked sound grows");
+    require(std::isfinite(header.longest) && header.longest >= 0, "a sound lasts no time that can be told");
+    std::string again = checked;
+    const SoundHeader twice = checkSoundHeader(again);
+    require(twice.fault.empty() && twice.held.empty() && again == checked, "a checked sound is held again");
+
+    // The real mixer decodes it, whole or as a stream, on the sound driver that plays to nobody.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string path = pathOf("fuzz_sound");
+    files::write(path, bytes);
+    const int id = audio().play(path);
+    audio().update();
+    audio().stop(id);
+    audio().uncache(path);
+}
+
 }  // namespace
 
 const Reader ALL[] = {
@@ -229,6 +340,10 @@ const Reader ALL[] = {
     {"physics_scene", readPhysicsScene},
     {"picture_index", readPictureIndex},
     {"dress_up_catalogue", readDressUpCatalogue},
+    {"property_list", readPropertyList},
+    {"sheet", readSheet},
+    {"particles", readParticles},
+    {"sound_header", readSoundHeader},
     {"", nullptr},
 };
 

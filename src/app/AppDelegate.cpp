@@ -83,7 +83,7 @@ void AppDelegate::onEnterBackground() {
 
 void AppDelegate::onEnterForeground() {
     const int now = clock::minutes();
-    if (store().getInt(stored::REMOTE_CONFIG_TIME, now) <= now - popups::DAY) loadRemoteContent();
+    if (store().getInt(stored::REMOTE_CONFIG_TIME) <= now - popups::DAY) loadRemoteContent();
     KORVO_Bridge::sharedBridge()->trackInstalledApps();
 
     stage().startLoop();

@@ -80,9 +80,8 @@ std::string damagedInstallation(const std::string& what) {
     return "the game's files are damaged: " + what + "; install the game again";
 }
 
-/// A file lost or cut short would fail only when a page needs it, so the whole installation is judged at once. The
-/// index of pictures is read meanwhile: one that is damaged at its own size would lay every picture out wrong. The
-/// pictures then use it as it was read.
+}  // namespace
+
 bool checkInstallation(std::string& error) {
     std::string indexFault;
     auto index = std::async(std::launch::async, [&] { return PictureIndex::read(indexFault); });
@@ -100,8 +99,6 @@ bool checkInstallation(std::string& error) {
     textures().useIndex(std::move(*read));
     return true;
 }
-
-}  // namespace
 
 std::unique_ptr<Runtime> startUp(const Options& options, Audience audience, std::string& error) {
     prepareHeap();

@@ -8,7 +8,6 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Workers.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
 
@@ -41,7 +40,6 @@ private:
 
 std::unique_ptr<Runtime> Runtime::open(std::unique_ptr<Application> application, const Window::Settings& settings,
                                        std::string& error) {
-    textures().readIndexAhead();  // while the window opens
     auto window = Window::open(settings, application->contextAttributes(), error);
     if (!window) return nullptr;
     if (!renderer().start()) {

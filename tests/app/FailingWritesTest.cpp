@@ -126,6 +126,9 @@ TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {
     ASSERT_TRUE(game().openPage(GameManager::FaceScene));
     CharacterNode* child = manager().loadCharacterNode();
     child->setIsFemale(true);
+    for (const auto& [id, idCategory] :
+         {std::pair{2005, category::BODY}, {705, category::EYES}, {805, category::EXPRESSION}, {1017, category::HAIR}})
+        child->loadObject(id, idCategory);
     manager().saveCharacter(child);
     store().flush();
 

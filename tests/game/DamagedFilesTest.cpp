@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -147,32 +150,85 @@ TEST_F(MissingFrameTest, AFrameMissingFromTheHouseSheetLeavesOnlyItsGap) {
     files::setAssetOverlay({});
 }
 
+struct Played {
+    int status;
+    std::string said;
+};
+
+/// Plays the copy with the playtest beside it: `before`, then, once that has printed a state, `damage` and `after`. A
+/// game that hangs is stopped after three minutes, and its status then says so.
+Played playDamaging(const PackagedCopy& copy, const std::string& before, const std::function<void()>& damage,
+                    const std::string& after) {
+    copy.addProgram("playtest");
+    const std::string output = copy.place() + "/output";
+    FILE* game = popen(("timeout -k 5 180 " + copy.place() + "/playtest run - >" + output + " 2>&1").c_str(), "w");
+    if (!game) return {-1, "cannot start playtest"};
+    const auto send = [&](const std::string& lines) {
+        std::fputs(lines.c_str(), game);
+        std::fflush(game);
+    };
+    send(before);
+    for (int tries = 0; tries < 600 && files::read(output).value_or("").find("\"page\"") == std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    damage();
+    send(after);
+    const int status = pclose(game);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, files::read(output).value_or("")};
+}
+
+constexpr char AT_HOME[] = "set TUTORIAL_STATE 11\nawait page MainPage\nstate\n";
+
 // A room's background that goes while the game runs leaves its gap too, and a script says when that is meant.
 TEST(DamagedFilesAfterTheStartTest, ARoomWhoseBackgroundWentOpensWithoutIt) {
     constexpr char BACKGROUND[] = "sfondo_BathroomPage.jpg";
     for (const bool isExpected : {true, false}) {
         const PackagedCopy copy;
-        copy.addProgram("playtest");
-        const std::string output = copy.place() + "/output";
-        FILE* game = popen((copy.place() + "/playtest run - >" + output + " 2>&1").c_str(), "w");
-        ASSERT_TRUE(game);
-        const auto send = [&](const std::string& lines) {
-            std::fputs(lines.c_str(), game);
-            std::fflush(game);
-        };
-        send("set TUTORIAL_STATE 11\nawait page MainPage\nstate\n");
-        for (int tries = 0; tries < 600 && files::read(output).value_or("").find("\"page\"") == std::string::npos;
-             ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        copy.remove(BACKGROUND);
-        send("page 4\nawait input\nwait 6\ntap home.png\nawait page MainPage\n");
-        if (isExpected) send(std::string("expect missing sfondo_*\n"));
-        const int status = pclose(game);
-
-        const std::string said = files::read(output).value_or("");
-        EXPECT_TRUE(WIFEXITED(status)) << said;
-        EXPECT_EQ(WEXITSTATUS(status), isExpected ? 0 : 1) << said;
+        const auto [status, said] = playDamaging(
+            copy, AT_HOME, [&] { copy.remove(BACKGROUND); },
+            std::string("page 4\nawait input\nwait 6\ntap home.png\nawait page MainPage\n") +
+                (isExpected ? "expect missing sfondo_*\n" : ""));
+        EXPECT_EQ(status, isExpected ? 0 : 1) << said;
         EXPECT_EQ(std::ranges::count(said, '\n'), isExpected ? 2 : 3) << said;
         EXPECT_THAT(said, testing::HasSubstr(std::string("assets: error: cannot load ") + BACKGROUND + "\n"));
     }
+}
+
+// A pipe put in a sheet's place while the game runs is refused rather than waited on: the next room opens without the
+// sheet's frames, names the sheet in one line, and lets the child go home.
+TEST(DamagedFilesAfterTheStartTest, APipeInPlaceOfASheetLeavesTheNextRoomWithoutItsFrames) {
+    constexpr char SHEET[] = "bathroom_UntitledSheet.plist";
+    const PackagedCopy copy;
+    const auto [status, said] = playDamaging(
+        copy, AT_HOME,
+        [&] {
+            copy.remove(SHEET);
+            ASSERT_EQ(mkfifo((copy.folder() + SHEET).c_str(), 0600), 0);
+        },
+        std::string("page 4\nawait input\nwait 6\ntap home.png\nawait page MainPage\nexpect missing ") + SHEET +
+            "\nexpect missing *_BathroomPage.png\n");
+    EXPECT_EQ(status, 0) << said;
+    std::istringstream lines(said);
+    std::vector<std::string> others;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("{") && !line.ends_with("_BathroomPage.png")) others.push_back(line);
+    }
+    EXPECT_EQ(others,
+              std::vector<std::string>{std::string("assets: error: cannot load ") + SHEET + ": is not a regular file"});
+}
+
+// The tutorial's hand, whose frames would each show for a moment no step can hold and which never ends, shows each
+// frame for a step instead, and the house goes on.
+TEST(DamagedFilesAfterTheStartTest, AHandOfFramesTooShortToShowPlaysAtTheFastestAStepCanShow) {
+    constexpr char ANIMATIONS[] = "HintManager_SheetAnimations.plist";
+    const PackagedCopy copy;
+    const std::string hand =
+        std::regex_replace(files::read(ANIMATIONS).value(), std::regex("<key>delay</key>\\s*<real>[^<]*</real>"),
+                           "<key>delay</key><real>1e-30</real><key>loops</key><integer>-1</integer>");
+    ASSERT_NE(hand.find("1e-30"), std::string::npos);
+    copy.replace(ANIMATIONS, hand);
+    const auto [status, said] = playDamaging(
+        copy, "await page MainPage\nstate\n", [] {},
+        "await picture finger_*.png\nwait 5\nexpect page MainPage\nexpect picture finger_*.png\n");
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }

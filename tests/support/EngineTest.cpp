@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/Startup.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -20,6 +21,7 @@ EngineTest::EngineTest(Size windowSize, float narrowestShape, float widestShape)
     setLanguageCode("en");
     audio().setSilent(true);
     std::string error;
+    if (!checkInstallation(error)) throw std::runtime_error(error);
     runtime_ =
         Runtime::open(std::make_unique<Application>(), {"", windowSize, true, narrowestShape, widestShape}, error);
     if (!runtime_) throw std::runtime_error(error);

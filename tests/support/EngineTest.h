@@ -10,8 +10,9 @@ namespace engine {
 void PrintTo(const Color4& color, std::ostream* out);
 }
 
-/// The real engine off screen, with an empty data folder, English as the language and an empty scene on stage.
-/// The game is not launched. For tests of the running game, see `GameTest`.
+/// The real engine off screen, with an empty data folder, English as the language and an empty scene on stage, and the
+/// packaged files judged and their index of pictures read as the start does. The game is not launched. For tests of the
+/// running game, see `GameTest`.
 class EngineTest : public testing::Test {
 protected:
     /// A window wider or narrower than the shapes, width over height, shows the picture between bars.

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Crypto.h"
 #include "engine/core/RefString.h"
 #include "engine/platform/Device.h"
@@ -57,6 +58,10 @@ std::string DataFolderTest::content(const std::string& name) {
 
 void DataFolderTest::write(const std::string& name, const std::string& content) {
     ASSERT_TRUE(files::write(path(name), content));
+}
+
+void DataFolderTest::keep(const std::string& name, const std::string& content) {
+    ASSERT_TRUE(downloaded::keep(name, content));
 }
 
 HostTest::HostTest() {

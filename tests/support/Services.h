@@ -17,6 +17,8 @@ protected:
     static std::string path(const std::string& name);
     static std::string content(const std::string& name);
     static void write(const std::string& name, const std::string& content);
+    /// Writes it as the game keeps a download, so that it is trusted until it is changed.
+    static void keep(const std::string& name, const std::string& content);
 
 private:
     TemporaryFolder folder_;

@@ -103,7 +103,7 @@ void putBackTheSettings() {
     closeStore();
     files::forgetWritableDirectory();
     files::setAssetOverlay("");
-    log::forgetMissingAssets();
+    log::forgetReportedAssets();
     random::seed(std::mt19937::default_seed);
     setLanguageCode("");
     java::setAside();

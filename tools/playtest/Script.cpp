@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Stage.h"
 #include "host/StandInHost.h"
 #include "host/StandInServer.h"
+#include "playtest/Damage.h"
 #include "playtest/JsonLine.h"
 #include "playtest/Process.h"
 
@@ -171,6 +173,10 @@ void Script::defineGameControl() {
     define("background", [this](Words&) { player().runtime().enterBackground(); });
     define("foreground", [this](Words&) { player().runtime().enterForeground(); });
     define("restart", [this](Words&) { restart(); });
+    define("damage", [this](Words& words) {
+        const std::string name = words.word();
+        damageDataFile(name, words.word());
+    });
     define("include", [this](Words& words) { runFile(std::filesystem::path(path_).parent_path() / words.word()); });
 }
 
@@ -201,6 +207,16 @@ void Script::answerGate(const std::string& how) {
     // Both terms are at least 1, so 1 is never the answer.
     Words button(format("kidscontrol_btn_%d.png", how == "right" ? sum : 1));
     player().tap(target(button));
+}
+
+void Script::damageDataFile(const std::string& name, const std::string& how) {
+    player();
+    const std::string path = files::writableDirectory() + name;
+    const std::optional<std::string> bytes = files::read(path);
+    if (how != "cut" && how != "garble") throw ScriptError(UNREADABLE, "a file is damaged by \"cut\" or \"garble\"");
+    if (!bytes) throw ScriptError(FAILED, "the data folder holds no " + name);
+    if (!files::write(path, how == "cut" ? damage::cutShort(*bytes) : damage::garbled(*bytes)))
+        throw ScriptError(FAILED, "cannot write " + name);
 }
 
 bool Script::hostWasCalled(const std::string& pattern) {

@@ -67,6 +67,8 @@ private:
     engine::Vec2 target(Words& words);
     std::function<bool()> condition(Words& words);
     void answerGate(const std::string& how);
+    /// "cut" or "garble", as `damage` does.
+    void damageDataFile(const std::string& name, const std::string& how);
     bool hostWasCalled(const std::string& pattern);
     Player& player() { return game_.player(); }
 

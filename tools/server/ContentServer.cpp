@@ -142,6 +142,13 @@ void ContentServer::send(const Answer& answer, httplib::Response& response) cons
                                         std::to_string(buildSettings().bannerCode));
     response.status = answer.status;
     if (answer.manner == Whole) return response.set_content(body, ANY_TYPE);
+    if (answer.manner == Unframed) {
+        // Returning false closes the connection, which is the only end that such an answer has.
+        return response.set_content_provider(ANY_TYPE, [body](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            return false;
+        });
+    }
 
     // Returning false drops the connection without the last chunk.
     response.set_chunked_content_provider(ANY_TYPE,

@@ -27,8 +27,10 @@ public:
     };
 
     struct Answer {
-        /// After the body, `CutOff` drops the connection, `Stalled` hangs, and `Endless` repeats it.
-        enum class Manner { Whole, CutOff, Stalled, Endless };
+        /// After the body, `CutOff` drops the connection, `Stalled` hangs, and `Endless` repeats it. `Unframed` sends
+        /// it without a length or chunks and then closes the connection, so that only its content can tell whether
+        /// it is whole.
+        enum class Manner { Whole, CutOff, Stalled, Endless, Unframed };
 
         /// "{server}" in it becomes the server's address, and "{bannerCode}" the build's banner code.
         std::string body;

@@ -20,14 +20,15 @@ KORVO_PageLayer* runningPage() {
 }
 
 bool isDue(int now) {
-    return store().getInt(ACTIONS_LEFT_IN_ALL, 0) <= 0 && store().getInt(ACTIONS_LEFT_AFTER_RETURN, 0) <= 0 &&
+    return store().getInt(ACTIONS_LEFT_IN_ALL) <= 0 && store().getInt(ACTIONS_LEFT_AFTER_RETURN) <= 0 &&
            now - DAY > store().getInt(LAST_POPUP_TIME);
 }
 
 void notePromoShown(int now) {
     store().setInt(LAST_POPUP_TIME, now);
     restartCountdowns();
-    store().setInt(NEXT_PROMO_TIME, now + 60 * KORVO_AdvManager::sharedInstance()->getCurrentBanner()->getRepeatTime());
+    store().setInt(NEXT_PROMO_TIME,
+                   now + 60LL * KORVO_AdvManager::sharedInstance()->getCurrentBanner()->getRepeatTime());
 }
 
 void askForRating(KORVO_PageLayer& page, int now) {

@@ -63,7 +63,7 @@ bool KORVO_Store_Panel::init() {
 }
 
 void KORVO_Store_Panel::readList() {
-    if (KORVO_AdvManager::sharedInstance()->checkStoreImagesAndSetUDEF() &&
+    if (KORVO_AdvManager::sharedInstance()->checkStoreImagesAndSetUDEF(true) &&
         config_.deserialize(files::writableDirectory() + cachedFiles::storeList())) {
         return;
     }

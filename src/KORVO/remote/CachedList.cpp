@@ -1,13 +1,13 @@
 #include "KORVO/remote/CachedList.h"
 
-#include "engine/platform/Files.h"
+#include "KORVO/services/Downloaded.h"
 #include "engine/platform/KeyValueStore.h"
 
 using namespace engine;
 
 bool CachedList::replaceIfNewer(int check, const std::string& fileName, const std::string& content) const {
-    if (check <= store().getInt(this->check) || !files::write(files::writableDirectory() + fileName, content))
-        return false;
+    const int ours = downloaded::isIntact(fileName) ? store().getInt(this->check) : 0;
+    if (check <= ours || !downloaded::keep(fileName, content)) return false;
     store().setInt(this->check, check);
     return true;
 }

@@ -10,8 +10,9 @@ struct CachedList {
     engine::StoredNumber check;
     const char* picturesKey;
 
-    /// Writes `content` into the writable directory when the server's check number is above ours, and only then keeps
-    /// that number. Returns whether the list was replaced; the caller then resets what depends on it, and flushes.
+    /// Keeps `content` as a download when the server's check number is above ours, and only then keeps that number. A
+    /// copy that is no longer as it was kept counts as older than any list of a number above 0. Returns whether the
+    /// list was replaced; the caller then resets what depends on it, and flushes.
     bool replaceIfNewer(int check, const std::string& fileName, const std::string& content) const;
 
     bool hasCheck() const;

@@ -2,6 +2,7 @@
 
 #include "KORVO/remote/CachedFiles.h"
 #include "KORVO/remote/KORVO_Store_Config.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_OdsReader.h"
@@ -14,10 +15,17 @@ using namespace engine;
 namespace downloads {
 namespace {
 
+/// The decoder takes a JPEG that is cut short and greys out what is missing, so one must end with its end marker.
+bool isWholePicture(std::string_view bytes) {
+    const bool isJpeg = bytes.starts_with("\xFF\xD8");
+    return (!isJpeg || bytes.ends_with("\xFF\xD9")) && Image::decode(bytes).has_value();
+}
+
+/// Kept as it was sent, so that its size is the one served.
 void fetchOne(const std::string& address, const std::string& fileName) {
     if (fileName.empty() || workersAreStopping()) return;
-    const std::unique_ptr<Image> image = KORVO_Network::sharedInstance()->loadImageFromURL(address);
-    if (image && !image->isEmpty()) image->save(files::writableDirectory() + fileName);
+    const std::optional<std::string> bytes = KORVO_Network::download(address);
+    if (bytes && isWholePicture(*bytes)) downloaded::keep(fileName, *bytes);
 }
 
 }  // namespace

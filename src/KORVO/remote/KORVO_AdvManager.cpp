@@ -9,12 +9,12 @@
 #include "KORVO/remote/CachedList.h"
 #include "KORVO/remote/ContentScript.h"
 #include "KORVO/remote/Downloads.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Analytics.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_OdsReader.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
 using namespace engine;
@@ -46,7 +46,7 @@ bool keepIfNewer(const CachedList& list, const pugi::xml_document& document, con
 
 template <class Record>
 std::vector<Record> readCachedList(const char* file, const char* reportedAs) {
-    const std::optional<std::string> text = files::read(files::writableDirectory() + file);
+    const std::optional<std::string> text = downloaded::read(file);
     pugi::xml_document document;
     if (!text || !ContentScript::parseXml(*text, document, reportedAs)) return {};
     return Record::readList(document);
@@ -68,7 +68,8 @@ void KORVO_AdvManager::resetSharedInstance() {
 void KORVO_AdvManager::loadKORVO_Config() {
     if (KORVO_Bridge::sharedBridge()->existFile(cachedFiles::SPREADSHEET)) {
         KORVO_OdsReader spreadsheet(cachedFiles::SPREADSHEET);
-        downloads::useSpreadsheet(spreadsheet);
+        // It comes with the catalogue, so a copy that does not read is fetched again with the catalogue's next answer.
+        if (!downloads::useSpreadsheet(spreadsheet)) STORE_PLUS.forgetCheck();
     }
     if (isOnline()) GET_CONFIG.send(std::bind_front(&KORVO_AdvManager::onHttpRequestConfigCompleted, this));
 }

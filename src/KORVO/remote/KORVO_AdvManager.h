@@ -43,12 +43,14 @@ public:
     /// Fetches the current banner's picture when it is missing.
     void startUpdateBanner();
 
-    /// Each is true when the downloaded list and all its pictures can be shown.
+    /// Each is true when the downloaded list and all its pictures are there as they were downloaded and can be shown.
+    /// A file that is not is removed, and the list loses its check number. `full` looks at the pictures even when they
+    /// were complete before, as a panel does that is about to show them.
     bool checkAdvImagesAndSetUDEF();
-    bool checkStoreImagesAndSetUDEF();
-    /// `full` looks at the files even when they were complete before. Also has missing detail pictures fetched.
+    bool checkStoreImagesAndSetUDEF(bool full = false);
+    /// Also has the detail pictures looked at, and fetched when any is missing.
     bool checkStorePlusImagesAndSetUDEF(bool full);
-    bool checkStorePlusDetailImagesAndSetUDEF();
+    bool checkStorePlusDetailImagesAndSetUDEF(bool full = false);
 
     /// Each starts a worker.
     void loadAdvImagesAsync();

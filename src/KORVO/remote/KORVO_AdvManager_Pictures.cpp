@@ -9,6 +9,7 @@
 #include "KORVO/remote/KORVO_AdvManager.h"
 #include "KORVO/remote/KORVO_Store_Config.h"
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "KORVO/services/KORVO_Plus_Store_Config.h"
@@ -72,7 +73,8 @@ Sprite* KORVO_AdvManager::loadCurrentAdvImage() {
     store().flush();
 
     // Not through the texture cache, because a worker may replace the file.
-    Image image = Image::load(cachedPath(ad.getFileName())).value_or(Image());
+    const std::optional<std::string> bytes = downloaded::read(ad.getFileName());
+    Image image = bytes ? Image::decode(*bytes).value_or(Image()) : Image();
     if (Texture* texture = Texture::create(std::move(image), {}, ad.getFileName())) {
         return Sprite::createWithTexture(texture);
     }
@@ -92,10 +94,10 @@ bool KORVO_AdvManager::checkAdvImagesAndSetUDEF() {
     return ADS.hasCheck() && ADS.conclude(std::ranges::all_of(listAdv_, isCached, &KORVO_Adv::getFileName));
 }
 
-bool KORVO_AdvManager::checkStoreImagesAndSetUDEF() {
+bool KORVO_AdvManager::checkStoreImagesAndSetUDEF(bool full) {
     if (isLoadingStoreData_ || !STORE.hasCheck()) return false;
     if (!isCached(cachedFiles::storeList())) return STORE.conclude(false);
-    if (STORE.picturesComplete()) return true;
+    if (!full && STORE.picturesComplete()) return true;
 
     KORVO_Store_Config list;
     list.deserialize(cachedPath(cachedFiles::storeList()));
@@ -110,19 +112,19 @@ bool KORVO_AdvManager::checkStorePlusImagesAndSetUDEF(bool full) {
         const KORVO_Plus_Store_Config catalogue = readCatalogue(cachedPath(cachedFiles::storePlusList()));
         if (!STORE_PLUS.conclude(hasApps(catalogue) && areAllCached(downloads::rowPictures(catalogue)))) return false;
     }
-    if (!checkStorePlusDetailImagesAndSetUDEF()) loadStorePlusDetailImagesAsync();
+    if (!checkStorePlusDetailImagesAndSetUDEF(full)) loadStorePlusDetailImagesAsync();
     return true;
 }
 
-bool KORVO_AdvManager::checkStorePlusDetailImagesAndSetUDEF() {
+bool KORVO_AdvManager::checkStorePlusDetailImagesAndSetUDEF(bool full) {
     if (isLoadingStorePlusDetailData_ || !STORE_PLUS.hasCheck() || !isCached(cachedFiles::storePlusList()))
         return false;
-    if (STORE_PLUS_DETAIL.picturesComplete()) return true;
+    if (!full && STORE_PLUS_DETAIL.picturesComplete()) return true;
 
     const KORVO_Plus_Store_Config catalogue = readCatalogue(cachedPath(cachedFiles::storePlusList()));
-    if (!hasApps(catalogue) || !areAllCached(downloads::detailPictures(catalogue))) return false;
-    STORE_PLUS_DETAIL.setPicturesComplete(true);
-    return true;
+    const bool complete = hasApps(catalogue) && areAllCached(downloads::detailPictures(catalogue));
+    if (complete != STORE_PLUS_DETAIL.picturesComplete()) STORE_PLUS_DETAIL.setPicturesComplete(complete);
+    return complete;
 }
 
 void KORVO_AdvManager::loadAdvImagesAsync() {

@@ -1,11 +1,11 @@
 #include "KORVO/services/KORVO_Bridge.h"
 
-#include <fstream>
 #include <pugixml.hpp>
 #include <ranges>
 #include <set>
 
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Analytics.h"
 #include "KORVO/services/KORVO_BridgeANDROID.h"
 #include "KORVO/services/KORVO_Network.h"
@@ -93,8 +93,11 @@ std::string KORVO_Bridge::getBundleIdentifier() {
 }
 
 bool KORVO_Bridge::existFile(const std::string& name) const {
-    const std::string path = files::writableDirectory() + name;
-    return files::exists(path) && std::ifstream(path).is_open();
+    return files::exists(files::writableDirectory() + name);
+}
+
+bool KORVO_Bridge::existCacheFile(const std::string& name) const {
+    return downloaded::isIntact(name);
 }
 
 bool KORVO_Bridge::existBundleFile(const std::string& name) const {

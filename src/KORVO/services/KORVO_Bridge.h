@@ -56,7 +56,8 @@ public:
 
     /// Whether that file of the writable directory can be read.
     bool existFile(const std::string& name) const;
-    bool existCacheFile(const std::string& name) const { return existFile(name); }
+    /// Whether that download is there as it was written; one that is not is removed.
+    bool existCacheFile(const std::string& name) const;
     /// Whether that packaged file holds anything.
     bool existBundleFile(const std::string& name) const;
 

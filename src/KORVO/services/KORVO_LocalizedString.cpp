@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_OdsReader.h"
@@ -27,38 +29,57 @@ Table packaged;
 std::mutex onlineMutex;
 TablesByLanguage& online = *new TablesByLanguage;  // Never freed: a worker may refill it while the program quits.
 
-std::string trimmedFront(const std::string& text, const char* characters) {
-    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
-}
-
-std::string trimmedBack(const std::string& text, const char* characters) {
-    return text.substr(0, text.find_last_not_of(characters) + 1);
-}
-
-std::string trimmed(const std::string& text, const char* characters) {
-    return trimmedBack(trimmedFront(text, characters), characters);
-}
-
 bool holdsCommentMark(const std::string& line) {
     return line.find("/*") != line.npos || line.find("//") != line.npos || line.find("*/") != line.npos;
 }
 
-std::string parseValue(const std::string& text) {
-    std::string value = trimmedBack(trimmedBack(trimmedFront(trimmed(text, " \t"), "\""), ";"), "\"");
-    for (size_t at = 0; (at = value.find("\\n", at)) != value.npos;) value.replace(at, 2, "\n");
-    return value;
+/// Carriage returns too, which a table written on another system ends its lines with.
+void skipBlanks(std::string_view& rest) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r"), rest.size()));
 }
 
-/// `"key" = "value";`, a comment or nothing: what the tables are written as.
-bool isReadable(std::string line) {
-    line = trimmed(trimmedBack(line, "\r"), " \t");
-    if (line.empty() || holdsCommentMark(line)) return true;
-    const size_t keyEnd = line.find('"', 1);
-    if (!line.starts_with('"') || keyEnd == line.npos) return false;
-    const std::string rest = trimmedFront(line.substr(keyEnd + 1), " \t");
-    if (!rest.starts_with('=') || !rest.ends_with(';')) return false;
-    const std::string value = trimmed(rest.substr(1, rest.size() - 2), " \t");
-    return value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
+/// Moves past the sign and the blanks round it; false, moving nothing, when the sign is not next.
+bool skipSign(std::string_view& rest, char sign) {
+    std::string_view after = rest;
+    skipBlanks(after);
+    if (!after.starts_with(sign)) return false;
+    after.remove_prefix(1);
+    skipBlanks(after);
+    rest = after;
+    return true;
+}
+
+/// The quoted text at the front, with its escapes undone, moving past it; nothing when it is not quoted to its end.
+std::optional<std::string> quoted(std::string_view& rest) {
+    if (!rest.starts_with('"')) return std::nullopt;
+    std::string text;
+    for (size_t at = 1; at < rest.size(); ++at) {
+        if (rest[at] == '"') {
+            rest.remove_prefix(at + 1);
+            return text;
+        }
+        if (rest[at] != '\\' || at + 1 == rest.size()) {
+            text += rest[at];
+            continue;
+        }
+        const char escaped = rest[++at];
+        if (escaped == 'n')
+            text += '\n';
+        else if (escaped == '"' || escaped == '\\')
+            text += escaped;
+        else
+            text += {'\\', escaped};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::string>> entryOf(std::string_view line) {
+    skipBlanks(line);
+    std::optional<std::string> key = quoted(line);
+    if (!key || !skipSign(line, '=')) return std::nullopt;
+    std::optional<std::string> value = quoted(line);
+    if (!value || !skipSign(line, ';') || !line.empty()) return std::nullopt;
+    return std::pair{std::move(*key), std::move(*value)};
 }
 
 std::set<std::string>& reportedTables() {
@@ -66,27 +87,21 @@ std::set<std::string>& reportedTables() {
     return reported;
 }
 
-/// Their entries are passed over, so that their keys show as they are; the table is named once.
-void reportUnreadableLines(const std::string& name, const std::string& text) {
-    std::set<std::string>& reported = reportedTables();
-    int count = 0, first = 0, number = 0;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (isReadable(line)) continue;
-        if (count++ == 0) first = number;
-    }
-    if (count == 0 || !reported.insert(name).second) return;
-    const std::string what = count == 1 ? format("line %d cannot be read", first)
-                                        : format("%d lines cannot be read, the first is line %d", count, first);
-    log::error("strings", "\"" + name + "\" is damaged: " + what + "; their texts show their keys");
+/// Named once for each table.
+void reportBadLines(const std::string& name, const std::vector<int>& lines) {
+    if (lines.empty() || !reportedTables().insert(name).second) return;
+    const std::string what = lines.size() == 1
+                                 ? format("line %d cannot be used", lines[0])
+                                 : format("%zu lines cannot be used, the first is line %d", lines.size(), lines[0]);
+    log::error("strings", "\"" + name + "\" is damaged: " + what + "; what they say is left out, and their keys show");
 }
 
 void loadPackagedTable() {
     const std::string name = addLocalizedSuffix("Localized", "");
     const std::string text = files::read(name).value_or("");
-    packaged = parseStringTable(text);
-    reportUnreadableLines(name, text);
+    StringTable table = parseStringTable(text);
+    packaged = std::move(table.texts);
+    reportBadLines(name, table.badLines);
     if (!text.empty()) return;
     KORVO_Bridge::sharedBridge()->trackError("KORVO_LocalizedString", "Buffer NULL fileName: " + name +
                                                                           " fullPath: " + files::fullPath(name) +
@@ -160,15 +175,16 @@ void resetLocalizedStrings() {
     online.clear();
 }
 
-Table parseStringTable(const std::string& text) {
-    Table table;
+StringTable parseStringTable(const std::string& text) {
+    StringTable table;
     std::istringstream lines(text);
+    int number = 0;
     for (std::string line; std::getline(lines, line);) {
-        const size_t equals = line.find('=');
-        if (holdsCommentMark(line) || equals == line.npos) continue;
-        // The character before the sign is dropped unseen: it is a blank, or the key's closing quote.
-        const std::string key = equals == 0 ? line : line.substr(0, equals - 1);
-        table.try_emplace(trimmed(trimmed(key, " \t"), "\""), parseValue(line.substr(equals + 1)));
+        ++number;
+        if (line.find_first_not_of(" \t\r") == line.npos || holdsCommentMark(line)) continue;
+        auto entry = entryOf(line);
+        if (!entry || !table.texts.try_emplace(std::move(entry->first), std::move(entry->second)).second)
+            table.badLines.push_back(number);
     }
     return table;
 }

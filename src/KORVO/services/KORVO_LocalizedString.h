@@ -22,9 +22,17 @@ void clearLocalizedString();
 /// share one process.
 void resetLocalizedStrings();
 
-/// The entries of a string table, `"key" = "value";` on each line. A line that holds a comment mark anywhere, even in
-/// a link, is skipped, and the first line with a key wins.
-std::map<std::string, std::string> parseStringTable(const std::string& text);
+/// What a string table gives: its texts by key, and the lines, counted from 1, that it leaves out.
+struct StringTable {
+    std::map<std::string, std::string> texts;
+    std::vector<int> badLines;
+};
+
+/// Each line is blank, a comment or `"key" = "value";`, with blanks allowed between the parts. In a key or a value,
+/// `\n` is a line break, `\"` a quote and `\\` a backslash; any other backslash stands as it is. A line that holds a
+/// comment mark anywhere, even in a link, is a comment. Any other line is bad, and so is one whose key an earlier line
+/// has: what it says is left out.
+StringTable parseStringTable(const std::string& text);
 
 /// "base_it.extension", or the English name when no such file is packaged. The extension may be empty.
 std::string addLocalizedSuffix(const std::string& base, const std::string& extension);

@@ -25,7 +25,8 @@ public:
     /// A failed download, or one that is no spreadsheet, gives a reader without tables. Null when memory ran out.
     std::unique_ptr<KORVO_OdsReader> loadFileODSFromURL(const std::string& url);
 
-private:
-    /// Empty after any failure but lack of memory, which gives nothing.
+    /// What the server sent: empty after any failure but lack of memory, which gives nothing. An answer that was cut
+    /// short fails when the server gave its length, or sent it in chunks; one sent without either ends where the
+    /// connection ends, and only its content can tell whether it is whole.
     static std::optional<std::string> download(const std::string& url);
 };

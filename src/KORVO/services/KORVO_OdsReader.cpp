@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Network.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Zip.h"
 
 using namespace engine;
@@ -39,7 +39,7 @@ OdsTable readTable(pugi::xml_node element) {
 }  // namespace
 
 KORVO_OdsReader::KORVO_OdsReader(const std::string& fileName) {
-    const std::string bytes = files::read(files::writableDirectory() + fileName).value_or("");
+    const std::string bytes = downloaded::read(fileName).value_or("");
     readOdsContent(bytes.data(), bytes.size());
 }
 
@@ -60,7 +60,7 @@ bool KORVO_OdsReader::loadXml(const pugi::xml_document& document) {
 }
 
 bool KORVO_OdsReader::saveOdsToFile(const std::string& fileName) const {
-    return files::write(files::writableDirectory() + fileName, content_);
+    return downloaded::keep(fileName, content_);
 }
 
 void KORVO_OdsReader::setCurrentTable(const std::string& name) {

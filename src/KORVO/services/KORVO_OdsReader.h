@@ -25,7 +25,7 @@ struct OdsTable {
 /// A repeated row or cell counts once; the sheets on the servers are laid out for that.
 class KORVO_OdsReader {
 public:
-    /// Reads that file of the writable directory.
+    /// Reads that download of the writable directory, when it is as it was kept.
     explicit KORVO_OdsReader(const std::string& fileName);
     KORVO_OdsReader(const void* bytes, size_t size) { readOdsContent(bytes, size); }
     KORVO_OdsReader(const KORVO_OdsReader&) = delete;
@@ -35,7 +35,7 @@ public:
     void readOdsContent(const void* bytes, size_t size);
     /// Adds the document's tables, and returns whether it had any.
     bool loadXml(const pugi::xml_document& document);
-    /// Writes the content XML into the writable directory.
+    /// Keeps the content XML as a download of the writable directory.
     bool saveOdsToFile(const std::string& fileName) const;
 
     /// Table names are compared without regard to ASCII case. These three choose the current table.

@@ -10,16 +10,17 @@ namespace stored {
 using engine::StoredNumber;
 
 inline constexpr int MINUTES_A_DAY = 1440;
-/// How far ahead a stored time may lie. The game itself sets none more than four weeks ahead; one further away than
-/// this would hold a popup or a report back for good.
+/// How far ahead a stored time may lie: the window. The game sets none more than four weeks ahead but a promo's pause,
+/// which the server chooses, and stores none further. A time found further ahead, which would hold a popup or a report
+/// back for good, reads as none; a popup's pause reads as this far ahead instead.
 inline constexpr int FAR_AHEAD = 366 * MINUTES_A_DAY;
 
 /// Set at the first launch; 0 is none yet.
 inline constexpr StoredNumber INSTALL_DATE{.key = "INSTALL_DATE", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
-/// When a configuration was last applied. Read with now as its fallback, so that without one nothing is asked again
-/// on a return to the foreground.
+/// When a configuration was last applied. Without one it reads as now, so that nothing is asked again on a return to
+/// the foreground.
 inline constexpr StoredNumber REMOTE_CONFIG_TIME{
-    .key = "TIME_REMOTE_CONFIG", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
+    .key = "TIME_REMOTE_CONFIG", .lowest = 0, .highest = FAR_AHEAD, .isTime = true, .fallsBackToNow = true};
 /// Shared by the maker's apps as text; 0 is none yet.
 inline constexpr StoredNumber NEXT_APPS_REPORT{
     .key = "MINUTES_NEXT_SEND_TRACK_INSTALLED_APPS", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
@@ -33,10 +34,11 @@ inline constexpr StoredNumber LAST_POPUP_TIME{
     .key = "TIME_LAST_POPUP", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
 /// The rating is asked for only while this is 0.
 inline constexpr StoredNumber NEXT_POPUP_ID{.key = "ID_NEXT_POPUP", .lowest = 0};
+// The pauses before the next promo and the next request to rate the game.
 inline constexpr StoredNumber NEXT_PROMO_TIME{
-    .key = "MINUTES_NEXT_POPUP_PROMO", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
+    .key = "MINUTES_NEXT_POPUP_PROMO", .lowest = 0, .highest = FAR_AHEAD, .toNearestEnd = true, .isTime = true};
 inline constexpr StoredNumber NEXT_VOTE_TIME{
-    .key = "MINUTES_NEXT_POPUP_VOTE", .lowest = 0, .highest = FAR_AHEAD, .isTime = true};
+    .key = "MINUTES_NEXT_POPUP_VOTE", .lowest = 0, .highest = FAR_AHEAD, .toNearestEnd = true, .isTime = true};
 
 // The remote content.
 inline constexpr StoredNumber ADS_CHECK{.key = "DATACHECK_FILE_ADV", .lowest = 0};

@@ -1,9 +1,11 @@
 #include "engine/actions/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/Composition.h"
 #include "engine/actions/Tweens.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -21,7 +23,10 @@ Action* showFrames(const Frames& frames, float frameSeconds, int loops, bool res
         if (!sprite || frames.empty()) return nullptr;
         const RefPtr<SpriteFrame> last = restore ? sprite->getSpriteFrame() : frames.back().get();
         return [=](float t) {
-            const auto index = static_cast<size_t>(std::max(t, 0.0f) * count);
+            // A step that lands on the start of a frame, as every step does for frames of one step, shows that frame
+            // whatever the rounding.
+            constexpr float ROUNDING = 1e-3f;
+            const auto index = static_cast<size_t>(std::max(t, 0.0f) * count + ROUNDING);
             sprite->setSpriteFrame(t >= 1 ? last : frames[index % frames.size()]);
         };
     });
@@ -32,10 +37,26 @@ Action* play(const Animation& animation, const Frames& frames) {
     return showFrames(frames, animation.getDelay(), animation.getLoops(), animation.getRestoreOriginalFrame());
 }
 
+/// Rounds beyond this many would outlast any child's play, and a count beyond an int could not be counted at all.
+constexpr float MOST_LOOPS = 1e6f;
+
+/// No frame can show for less than a step; an endless animation of shorter frames would run more rounds a step than
+/// the game could ever count.
+float frameDelay(const PropertyList& entry) {
+    const float delay = entry["delay"].number();
+    return delay >= STEP_SECONDS ? delay : STEP_SECONDS;
+}
+
+/// Any negative number plays for ever.
+int loopCount(const PropertyList& entry) {
+    const float loops = entry["loops"].number(1);
+    return std::isnan(loops) ? 1 : static_cast<int>(std::clamp<float>(loops, Animation::ENDLESS, MOST_LOOPS));
+}
+
 Animation* readAnimation(const PropertyList& entry) {
     std::vector<SpriteFrame*> frames;
     for (const PropertyList& name : entry["frames"].items()) frames.push_back(spriteFrames().getOrNull(name.text()));
-    auto* animation = Animation::create(frames, entry["delay"].number(), static_cast<int>(entry["loops"].number(1)));
+    auto* animation = Animation::create(frames, frameDelay(entry), loopCount(entry));
     animation->setRestoreOriginalFrame(entry["restoreOriginalFrame"].flag());
     return animation;
 }
@@ -66,9 +87,10 @@ bool AnimationCache::addFile(const std::string& file) {
         for (const std::string& sheet : loaded->second.sheets) spriteFrames().addSheet(sheet);
         return true;
     }
-    const auto list = PropertyList::load(file);
+    std::string fault;
+    const auto list = PropertyList::load(file, fault);
     if (!list) {
-        log::missingAsset(file);
+        log::missingAsset(file, fault);
         return false;
     }
     File& contents = files_[file];

@@ -81,9 +81,14 @@ int leadingInteger(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
-std::string escapedForLog(std::string_view text) {
+std::string excerpt(std::string_view text, size_t longest) {
+    size_t cut = text.size();
+    if (cut > longest) {
+        cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
     std::string shown;
-    for (const char c : text) {
+    for (const char c : text.substr(0, cut)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
             shown += "\\\\";
@@ -93,14 +98,7 @@ std::string escapedForLog(std::string_view text) {
             shown += c;
         }
     }
-    return shown;
-}
-
-std::string excerpt(std::string_view text, size_t longest) {
-    if (text.size() <= longest) return std::string(text);
-    size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    return cut < text.size() ? shown + "..." : shown;
 }
 
 std::string oneLine(std::string_view text) {

@@ -19,11 +19,10 @@ std::string toLowerAscii(std::string text);
 /// an int gives the nearest that fits.
 int leadingInteger(const std::string& text);
 
-/// Text from outside, as one line of a log can carry it: backslashes and control characters are written as escapes
-/// ("\x0a"), so a damaged file cannot break the line.
-std::string escapedForLog(std::string_view text);
-/// The first `longest` bytes of the text, cut between two UTF-8 characters, with "..." where it was cut: enough of a
-/// value for a fault to quote.
+/// Text from a file or a server, as a line of the log quotes it: the first `longest` bytes, cut between two UTF-8
+/// characters with "..." where it was cut, and then its backslashes and control characters written as escapes ("\x0a"),
+/// so that a damaged file cannot break the line and no escape is ever cut in half. Give it the bytes as they came,
+/// once.
 std::string excerpt(std::string_view text, size_t longest = 40);
 
 /// Each run of blanks and line breaks becomes one space, and none is left at the ends: a message for one line of a log.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -102,11 +101,10 @@ Color4 tint(const Json::Value& description) {
 /// is about the body's origin, as Box2D takes it.
 std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value& description, const MassSums& sums) {
     b2MassData mass = sums.data();
-    const bool drawn = number(description, "massData-mass", 0, LARGEST_MASS) == 0;
+    const bool drawn = amount(description, "massData-mass", LARGEST_MASS) == 0;
     if (!drawn) {
-        mass = {number(description, "massData-mass", 0, LARGEST_MASS), vector(description, "massData-center"),
-                number(description, "massData-I", 0, LARGEST_INERTIA)};
-        require(mass.mass > 0, "a body's mass is negative");
+        mass = {amount(description, "massData-mass", LARGEST_MASS), vector(description, "massData-center"),
+                amount(description, "massData-I", LARGEST_INERTIA)};
     }
     if (definition.type != b2_dynamicBody) return std::nullopt;
     require(mass.mass == 0 || std::isfinite(1 / mass.mass), "a body's mass is too small");
@@ -116,23 +114,14 @@ std::optional<b2MassData> massOf(const b2BodyDef& definition, const Json::Value&
 
 b2FixtureDef material(const Json::Value& description) {
     b2FixtureDef material;
-    material.density = number(description, "density");
-    require(material.density >= 0, "a fixture's density is negative");
-    material.friction = number(description, "friction");
-    material.restitution = number(description, "restitution");
+    material.density = amount(description, "density");
+    material.friction = amount(description, "friction");
+    material.restitution = amount(description, "restitution");
     material.isSensor = flag(description, "sensor");
     material.filter.categoryBits = static_cast<uint16>(integer(description, "filter-categoryBits", 0x0001, 0, 0xFFFF));
     material.filter.maskBits = static_cast<uint16>(integer(description, "filter-maskBits", 0xFFFF, 0, 0xFFFF));
     material.filter.groupIndex = static_cast<int16>(integer(description, "filter-groupIndex", 0, INT16_MIN, INT16_MAX));
     return material;
-}
-
-/// The JSON reader's messages, which run over several lines, on one.
-std::string oneLine(std::string text) {
-    std::ranges::replace_if(
-        text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
-    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 template <class T>
@@ -152,28 +141,25 @@ std::unique_ptr<PhysicsScene> PhysicsScene::parse(const std::string& text, const
         require(text.size() <= LARGEST_SCENE, tooLarge(text.size()));
         std::string errors;
         const std::optional<Json::Value> root = json::parse(text, errors, true);
+        // The reader's messages hold its own words and at most a number of the file.
         require(root.has_value(), "not JSON: " + oneLine(errors));
         require(root->isObject(), "not an object");
         return std::unique_ptr<PhysicsScene>(new PhysicsScene(*root));
     } catch (const SceneFault& fault) {
-        log::error("physics", file + ": " + escapedForLog(fault.what()));
+        // What a fault quotes of the file was made printable where it was quoted.
+        log::error("physics", file + ": " + fault.what());
     } catch (const Json::Exception& fault) {
         // Each value is checked for its type before it is read, so this is a fault of the loader's; still no reason
         // to stop the game.
-        log::error("physics", file + ": " + escapedForLog(fault.what()));
+        log::error("physics", file + ": " + fault.what());
     }
     return nullptr;
 }
 
 std::unique_ptr<PhysicsScene> PhysicsScene::load(const std::string& file) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(files::fullPath(file), error);
-    if (!error && size > LARGEST_SCENE) {
-        log::error("physics", file + ": " + tooLarge(size));
-        return nullptr;
-    }
-    if (const auto text = files::read(file)) return parse(*text, file);
-    log::missingAsset(file);
+    std::string fault;
+    if (const auto text = files::read(file, LARGEST_SCENE, fault)) return parse(*text, file);
+    log::missingAsset(file, fault);
     return nullptr;
 }
 
@@ -225,9 +211,8 @@ void PhysicsScene::addBody(const Json::Value& description) {
     definition.angle = number(description, "angle");
     definition.linearVelocity = vector(description, "linearVelocity");
     definition.angularVelocity = number(description, "angularVelocity");
-    definition.linearDamping = number(description, "linearDamping");
-    definition.angularDamping = number(description, "angularDamping");
-    require(definition.linearDamping >= 0 && definition.angularDamping >= 0, "a body's damping is negative");
+    definition.linearDamping = amount(description, "linearDamping");
+    definition.angularDamping = amount(description, "angularDamping");
     definition.gravityScale = number(description, "gravityScale", 1);
     definition.bullet = flag(description, "bullet");
     definition.fixedRotation = flag(description, "fixedRotation");

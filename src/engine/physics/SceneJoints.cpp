@@ -55,7 +55,7 @@ template <class Definition>
 void motor(Definition& joint, const Json::Value& description, float Definition::*strength, const char* key) {
     joint.enableMotor = flag(description, "enableMotor");
     joint.motorSpeed = number(description, "motorSpeed");
-    joint.*strength = number(description, key, 0, ANY_NUMBER);
+    joint.*strength = amount(description, key, ANY_NUMBER);
 }
 
 b2Joint* revolute(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
@@ -77,23 +77,39 @@ b2Joint* prismatic(b2World& world, const Json::Value& description, b2Body* a, b2
     return world.CreateJoint(&joint);
 }
 
+/// Box2D multiplies a soft joint's stiffness by the step and by how far the joint is stretched, in floats: beyond this,
+/// a stiffness or a damping overflows.
+constexpr float STIFFEST = 1e30f;
+
+using Stiffness = void (*)(float&, float&, float, float, const b2Body*, const b2Body*);
+
+/// A spring's stiffness and damping, as Box2D works them out from its frequency, its damping ratio and the masses (or
+/// the inertias) of its bodies; false, leaving none, without a frequency. Bodies as heavy as a file may make them can
+/// take those beyond what the joint's sums hold.
+template <class Definition>
+bool spring(Definition& joint, const Json::Value& description, const char* frequencyKey, const char* ratioKey,
+            Stiffness stiffness) {
+    const float frequency = amount(description, frequencyKey);
+    const float ratio = amount(description, ratioKey);
+    if (frequency == 0) return false;
+    stiffness(joint.stiffness, joint.damping, frequency, ratio, joint.bodyA, joint.bodyB);
+    require(joint.stiffness <= STIFFEST && joint.damping <= STIFFEST, "a joint's spring is too stiff for its bodies");
+    return true;
+}
+
 /// A rod: rigid without a frequency, a spring with one.
 b2Joint* distance(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2DistanceJointDef>(description, a, b);
-    joint.length = number(description, "length");
-    const float frequency = number(description, "frequency");
-    if (frequency > 0) {
-        b2LinearStiffness(joint.stiffness, joint.damping, frequency, number(description, "dampingRatio"), a, b);
-    } else {
+    joint.length = amount(description, "length");
+    if (!spring(joint, description, "frequency", "dampingRatio", b2LinearStiffness))
         joint.minLength = joint.maxLength = joint.length;
-    }
     return world.CreateJoint(&joint);
 }
 
 /// Box2D 2.4 has no rope: a distance joint that is slack up to its length.
 b2Joint* rope(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2DistanceJointDef>(description, a, b);
-    joint.maxLength = joint.length = number(description, "maxLength");
+    joint.maxLength = joint.length = amount(description, "maxLength");
     joint.minLength = 0;
     return world.CreateJoint(&joint);
 }
@@ -103,24 +119,21 @@ b2Joint* wheel(b2World& world, const Json::Value& description, b2Body* a, b2Body
     joint.localAxisA = axis(description);
     joint.localAxisA.Normalize();
     motor(joint, description, &b2WheelJointDef::maxMotorTorque, "maxMotorTorque");
-    b2LinearStiffness(joint.stiffness, joint.damping, number(description, "springFrequency"),
-                      number(description, "springDampingRatio"), a, b);
+    spring(joint, description, "springFrequency", "springDampingRatio", b2LinearStiffness);
     return world.CreateJoint(&joint);
 }
 
 b2Joint* weld(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2WeldJointDef>(description, a, b);
     joint.referenceAngle = number(description, "refAngle");
-    b2AngularStiffness(joint.stiffness, joint.damping, number(description, "frequency"),
-                       number(description, "dampingRatio"), a, b);
+    spring(joint, description, "frequency", "dampingRatio", b2AngularStiffness);
     return world.CreateJoint(&joint);
 }
 
 b2Joint* friction(b2World& world, const Json::Value& description, b2Body* a, b2Body* b) {
     auto joint = anchored<b2FrictionJointDef>(description, a, b);
-    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
-    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
-    require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a friction joint's force is negative");
+    joint.maxForce = amount(description, "maxForce", ANY_NUMBER);
+    joint.maxTorque = amount(description, "maxTorque", ANY_NUMBER);
     return world.CreateJoint(&joint);
 }
 
@@ -128,11 +141,9 @@ b2Joint* motorJoint(b2World& world, const Json::Value& description, b2Body* a, b
     auto joint = common<b2MotorJointDef>(description, a, b);
     joint.linearOffset = vector(description, "linearOffset");
     joint.angularOffset = number(description, "refAngle");
-    joint.maxForce = number(description, "maxForce", 0, ANY_NUMBER);
-    joint.maxTorque = number(description, "maxTorque", 0, ANY_NUMBER);
-    joint.correctionFactor = number(description, "correctionFactor");
-    require(joint.maxForce >= 0 && joint.maxTorque >= 0, "a motor joint's force is negative");
-    require(joint.correctionFactor >= 0 && joint.correctionFactor <= 1, "a motor joint's correction is not 0 to 1");
+    joint.maxForce = amount(description, "maxForce", ANY_NUMBER);
+    joint.maxTorque = amount(description, "maxTorque", ANY_NUMBER);
+    joint.correctionFactor = amount(description, "correctionFactor", 1);
     return world.CreateJoint(&joint);
 }
 

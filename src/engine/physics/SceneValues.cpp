@@ -27,8 +27,10 @@ float fromHex(const std::string& digits, const char* key) {
     return std::bit_cast<float>(bits);
 }
 
+/// Compared as the float that Box2D will hold, so that a limit written in decimals ("1e18") is the limit itself.
 double checked(double value, const char* key, float largest) {
-    require(std::isfinite(value) && std::abs(value) <= largest, named(key) + " is out of range");
+    require(std::abs(value) <= FLT_MAX && std::abs(static_cast<float>(value)) <= largest,
+            named(key) + " is out of range");
     return value;
 }
 
@@ -48,6 +50,12 @@ void require(bool condition, const std::string& fault) {
 float number(const Json::Value& object, const char* key, float missing, float largest) {
     const Json::Value& value = member(object, key);
     return value.isNull() ? missing : static_cast<float>(numberIn(value, key, largest));
+}
+
+float amount(const Json::Value& object, const char* key, float largest) {
+    const float value = number(object, key, 0, largest);
+    require(value >= 0, named(key) + " is negative");
+    return value;
 }
 
 b2Vec2 vector(const Json::Value& object, const char* key) {
@@ -79,7 +87,7 @@ int integer(const Json::Value& object, const char* key, int missing, int lowest,
     const Json::Value& value = member(object, key);
     if (value.isNull()) return missing;
     require(value.isString() || value.isNumeric(), named(key) + " is not a whole number");
-    const double whole = numberIn(value, key, INT_MAX);
+    const double whole = numberIn(value, key, static_cast<float>(INT_MAX));
     require(whole == std::trunc(whole), named(key) + " is not a whole number");
     require(whole >= lowest && whole <= highest,
             named(key) + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest));

@@ -42,6 +42,11 @@ inline constexpr float ANY_NUMBER = FLT_MAX;
 
 /// A JSON number, or the eight hexadecimal digits of a 32-bit float. Never NaN or infinite, nor beyond `largest`.
 float number(const Json::Value& object, const char* key, float missing = 0, float largest = LARGEST_NUMBER);
+/// The same, and not below 0: what Box2D takes for an amount, such as a friction, a restitution, a density, a damping,
+/// a spring's frequency and damping ratio, a length or a strength. Box2D's sums turn a negative one into NaN or worse
+/// (the square root of a negative friction, a spring that pushes the harder the faster it goes, a contact that pulls a
+/// body into what it touches).
+float amount(const Json::Value& object, const char* key, float largest = LARGEST_NUMBER);
 /// {"x": X, "y": Y}, or the bare 0.
 b2Vec2 vector(const Json::Value& object, const char* key);
 /// {"x": [...], "y": [...]}, the two arrays of one length.

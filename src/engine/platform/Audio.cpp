@@ -114,12 +114,14 @@ void Audio::start(int id, Voice& voice) {
 }
 
 /// Moves a voice on by one step, and returns whether it goes on. The mixer cannot change the loop flag of a sound under
-/// way, so a late change takes effect here, at the end of a round.
+/// way, so a late change takes effect here, at the end of a round. A sound that could not be played ends, loop or not.
 bool Audio::advance(int id, Voice& voice) {
     if (!voice.started) {
         start(id, voice);
         return true;
     }
+    // Ended as if it had come to its end, so that nothing waits for it for ever.
+    if (mixer_->hasFailed(id)) return false;
     voice.position += STEP_SECONDS;
     const bool endsByClock = mixer_->isSilent() || voice.startedLooping;
     if (endsByClock ? voice.position < voice.length : mixer_->isPlaying(id)) return true;

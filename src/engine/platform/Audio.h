@@ -35,13 +35,14 @@ public:
     void setLoop(int id, bool loop);
     /// From 0 to 1.
     void setVolume(int id, float volume);
-    /// Called from `update` when the sound comes to its end, but not when it is stopped.
+    /// Called from `update` when the sound comes to its end, or is found broken as it plays, but not when it is
+    /// stopped.
     void setFinishCallback(int id, std::function<void()> callback);
 
     void pauseAll();
     void resumeAll();
 
-    /// Stops the sounds of that file and forgets its samples.
+    /// Stops the sounds of that file and forgets what was read of it.
     void uncache(const std::string& file);
 
     /// Starts and ends sounds; the frame loop calls it once a step.

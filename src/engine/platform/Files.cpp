@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine::files {
 namespace {
@@ -119,6 +119,68 @@ std::string& overlay() {
     return path;
 }
 
+std::string reasonOf(int error) {
+    return error == ENOENT ? "" : std::generic_category().message(error);
+}
+
+/// A file opened for reading without waiting: a pipe with no writer would otherwise hold `open` for ever. What was
+/// opened is judged by the descriptor, so nothing swapped in after a look at the name can pass.
+class OpenFile {
+public:
+    OpenFile(const std::string& name, std::string& fault)
+        : descriptor_(open(fullPath(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+        if (descriptor_ < 0) fault = reasonOf(errno);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    bool isRegular(std::string& fault) {
+        if (descriptor_ < 0) return false;
+        if (fstat(descriptor_, &status_) != 0) {
+            fault = reasonOf(errno);
+            return false;
+        }
+        if (S_ISREG(status_.st_mode)) return true;
+        fault = "is not a regular file";
+        return false;
+    }
+
+    /// Stops after `largest` bytes, whatever the size said, since a file may grow while it is read.
+    std::optional<std::string> readAll(size_t largest, std::string& fault) {
+        if (uintmax_t(status_.st_size) > largest) {
+            fault = format("holds %jd bytes, more than the %zu that may be read", intmax_t(status_.st_size), largest);
+            return std::nullopt;
+        }
+        // One byte more than it should hold shows whether it holds more.
+        std::string content(std::min(uintmax_t(status_.st_size), uintmax_t(largest)) + 1, '\0');
+        size_t filled = 0;
+        while (true) {
+            if (filled == content.size()) {
+                if (filled > largest) break;
+                content.resize(std::min(2 * filled, largest + 1));
+            }
+            const ssize_t count = ::read(descriptor_, content.data() + filled, content.size() - filled);
+            if (count > 0) {
+                filled += count;
+            } else if (count == 0) {
+                content.resize(filled);
+                return content;
+            } else if (errno != EINTR) {
+                fault = reasonOf(errno);
+                return std::nullopt;
+            }
+        }
+        fault = format("holds more than the %zu bytes that may be read", largest);
+        return std::nullopt;
+    }
+
+private:
+    int descriptor_;
+    struct stat status_ {};
+};
+
 }  // namespace
 
 const std::string& programDirectory() {
@@ -181,22 +243,25 @@ void setAssetOverlay(const std::string& folder) {
 std::string fullPath(const std::string& name) {
     if (name.starts_with('/')) return name;
     std::error_code error;
-    if (!overlay().empty() && fs::is_regular_file(overlay() + name, error)) return overlay() + name;
+    if (!overlay().empty() && fs::exists(fs::symlink_status(overlay() + name, error))) return overlay() + name;
     return assetDirectory() + name;
 }
 
 bool exists(const std::string& name) {
-    std::error_code error;
-    return fs::is_regular_file(fullPath(name), error);
+    std::string fault;
+    return OpenFile(name, fault).isRegular(fault);
 }
 
-std::optional<std::string> read(const std::string& name) {
-    if (!exists(name)) return std::nullopt;
-    std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string content(static_cast<size_t>(file.tellg()), '\0');
-    if (!file.seekg(0).read(content.data(), std::ssize(content))) return std::nullopt;
-    return content;
+std::optional<std::string> read(const std::string& name, size_t largest) {
+    std::string fault;
+    return read(name, largest, fault);
+}
+
+std::optional<std::string> read(const std::string& name, size_t largest, std::string& fault) {
+    fault.clear();
+    OpenFile file(name, fault);
+    if (!file.isRegular(fault)) return std::nullopt;
+    return file.readAll(largest, fault);
 }
 
 bool write(const std::string& path, std::string_view content) {

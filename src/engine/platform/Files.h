@@ -33,16 +33,24 @@ void forgetWritableDirectory();
 /// The system's place for this user's data of the named program; empty when there is none.
 std::string userDataDirectory(const std::string& program);
 
-/// Files of this folder stand in for the packaged ones of the same names: a tool can try a damaged or different asset
-/// without touching the package. An empty path, the start, turns that off.
+/// Whatever this folder holds (a file, a folder or a pipe) stands in for the packaged file of the same name: a tool can
+/// try a damaged or different asset without touching the package. An empty path, the start, turns that off.
 void setAssetOverlay(const std::string& folder);
 
 /// An absolute path as it stands; any other name within the overlay, when it is there, or the packaged files.
 std::string fullPath(const std::string& name);
 
-/// These look their argument up with `fullPath`.
+/// What `read` takes unless its caller names another limit: far more than the largest packaged file or download.
+inline constexpr size_t LARGEST_READ = 128 << 20;
+
+// These look their argument up with `fullPath`, and never block: a pipe, a device or a folder, even one put in the
+// file's place while it is being opened, is refused rather than waited on.
+/// A regular file that can be opened for reading.
 bool exists(const std::string& name);
-std::optional<std::string> read(const std::string& name);
+/// The whole of a regular file of at most `largest` bytes.
+std::optional<std::string> read(const std::string& name, size_t largest = LARGEST_READ);
+/// As above, and `fault` says why there is nothing, for a line of the log: empty for a file that is not there.
+std::optional<std::string> read(const std::string& name, size_t largest, std::string& fault);
 
 /// Replaces the file in one step, so that a kill leaves the old content or the new. A failure is logged, once until a
 /// write of the same file works again.

@@ -3,7 +3,10 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <memory>
+
+#include "engine/core/Text.h"
 
 namespace engine::json {
 namespace {
@@ -18,6 +21,33 @@ bool isNumberOrBool(const Json::Value& value) {
     return value.isNumeric() || value.isBool();
 }
 
+/// The first byte outside a string that JSON never has there but the library reads past: a "/", which begins a comment
+/// that it takes in some places, or a NUL, at which it stops as at the end of the text.
+std::optional<size_t> strayByte(std::string_view text) {
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '/' || c == '\0') {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+/// In the reader's own form.
+std::string strayByteError(std::string_view text, size_t at) {
+    const std::string_view before = text.substr(0, at);
+    const size_t line = std::ranges::count(before, '\n') + 1;
+    const size_t column = at - (before.find_last_of('\n') + 1) + 1;
+    const char* what = text[at] ? "A comment, which JSON does not have." : "A NUL byte outside a string.";
+    return format("* Line %zu, Column %zu\n  %s\n", line, column, what);
+}
+
 }  // namespace
 
 std::optional<Json::Value> parse(std::string_view text, std::string& errors, bool whole) {
@@ -28,7 +58,10 @@ std::optional<Json::Value> parse(std::string_view text, std::string& errors, boo
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     try {
-        if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return root;
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return std::nullopt;
+        const std::optional<size_t> stray = whole ? strayByte(text) : std::nullopt;
+        if (!stray) return root;
+        errors = strayByteError(text, *stray);
     } catch (const Json::Exception& exception) {
         errors = exception.what();
     }

@@ -11,7 +11,7 @@
 namespace engine::json {
 
 /// Gives nothing, and the reader's messages in `errors`, for text that is malformed or absurdly deep, or, when `whole`,
-/// has more than blanks after its value.
+/// is anything but one JSON value between blanks: a comment, text after the value, or a NUL byte outside a string.
 std::optional<Json::Value> parse(std::string_view text, std::string& errors, bool whole = false);
 
 /// On one line when `indentation` is empty.

@@ -11,21 +11,38 @@
 
 namespace engine {
 
-int StoredNumber::read(std::optional<std::string_view> text, int fallback) const {
-    if (!text) return fallback;
+namespace {
+
+long long farEnd(const StoredNumber& number) {
+    return number.isTime ? clock::minutes() + static_cast<long long>(number.highest) : number.highest;
+}
+
+int fallbackOf(const StoredNumber& number) {
+    return number.fallsBackToNow ? clock::minutes() : number.fallback;
+}
+
+}  // namespace
+
+int StoredNumber::read(std::optional<std::string_view> text) const {
+    if (!text) return fallbackOf(*this);
     const char* end = text->data() + text->size();
     long long number = 0;
     const auto [stop, error] = std::from_chars(text->data(), end, number);
-    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return fallback;
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return fallbackOf(*this);
     if (error == std::errc::result_out_of_range) number = text->starts_with('-') ? LLONG_MIN : LLONG_MAX;
-    return usable(std::clamp<long long>(number, INT_MIN, INT_MAX), fallback);
+    return usable(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
-int StoredNumber::usable(long long value, int fallback) const {
-    const long long last = isTime ? clock::minutes() + static_cast<long long>(highest) : highest;
+int StoredNumber::usable(long long value) const {
+    const long long last = farEnd(*this);
     if (value >= lowest && value <= last) return static_cast<int>(value);
-    if (!toNearestEnd) return fallback;
+    if (!toNearestEnd) return fallbackOf(*this);
     return static_cast<int>(value < lowest ? lowest : std::min<long long>(last, INT_MAX));
+}
+
+int StoredNumber::storable(long long value) const {
+    if (isTime) value = std::min(value, farEnd(*this));
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
@@ -48,6 +65,19 @@ int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
     int number = 0;
     const auto [stop, error] = std::from_chars(value.data(), end, number);
     return error == std::errc() && stop == end ? number : defaultValue;
+}
+
+int KeyValueStore::getInt(const StoredNumber& number) {
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(number.key);
+    if (found == values_.end()) return number.read(std::nullopt);
+    const int value = number.read(found->second);
+    // Read again later, a time past the window would move on with its far end and never come.
+    if (number.isTime && number.toNearestEnd && value == farEnd(number) && found->second != std::to_string(value)) {
+        found->second = std::to_string(value);
+        changed_ = true;
+    }
+    return value;
 }
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& defaultValue) const {

@@ -19,16 +19,17 @@ struct StoredNumber {
     int highest = INT_MAX;
     /// A number past an end reads as that end, rather than as the fallback.
     bool toNearestEnd = false;
-    /// A time in minutes, which may lie at most `highest` minutes after now.
+    /// A time in minutes, which may lie at most `highest` minutes after now: the window. The game stores none past it.
     bool isTime = false;
+    /// A time that reads as the minute of the read, rather than as the fallback.
+    bool fallsBackToNow = false;
 
-    /// What the game makes of a value kept as `text`; nothing is a missing key. `fallback` is that of the read, which
-    /// for a few keys differs from the usual one.
-    int read(std::optional<std::string_view> text, int fallback) const;
-    int read(std::optional<std::string_view> text) const { return read(text, this->fallback); }
+    /// What the game makes of a value kept as `text`; nothing is a missing key.
+    int read(std::optional<std::string_view> text) const;
     /// The same for a number that another store gives.
-    int usable(long long value, int fallback) const;
-    int usable(long long value) const { return usable(value, this->fallback); }
+    int usable(long long value) const;
+    /// What is kept for a value: a time no later than the window's far end, and any number within an integer.
+    int storable(long long value) const;
 };
 
 /// Settings by key, kept in one file of the data folder. Safe to use from any thread.
@@ -43,13 +44,13 @@ public:
     bool getBool(const std::string& key, bool defaultValue = false) const;
     int getInt(const std::string& key, int defaultValue = 0) const;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const;
-    /// The number, when the game can use it.
-    int getInt(const StoredNumber& number) const { return number.read(text(number.key)); }
-    int getInt(const StoredNumber& number, int fallback) const { return number.read(text(number.key), fallback); }
+    /// The number, as the game can use it. A time past the window that reads as its far end is kept as that end from
+    /// then on, so that it comes at last.
+    int getInt(const StoredNumber& number);
 
     void setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
     void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
-    void setInt(const StoredNumber& number, int value) { setInt(number.key, value); }
+    void setInt(const StoredNumber& number, long long value) { setInt(number.key, number.storable(value)); }
     void setString(const std::string& key, const std::string& value);
 
     /// The value as it is kept ("true", "12", any text), or nothing for a key that was never set.

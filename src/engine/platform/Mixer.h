@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -24,12 +25,16 @@ public:
 
     /// In seconds, from the file's header; nothing, and one line in the log, for a file that is missing or broken.
     std::optional<double> length(const std::string& file);
-    void forget(const std::string& file) { samples_.erase(file); }
+    /// Reads the file again when it is next played.
+    void forget(const std::string& file);
 
     void start(int id, const std::string& file, bool loop, float volume);
     void stop(int id);
     void setVolume(int id, float volume);
     bool isPlaying(int id) const;
+    /// True, once, when the decoder of a streamed sound has found it broken: it is stopped, named in one line, and
+    /// refused from then on.
+    bool hasFailed(int id);
     void pause();
     void resume();
 
@@ -41,26 +46,29 @@ private:
     struct FreeSamples {
         void operator()(Mix_Chunk* samples) const;
     };
-    struct FreeStream {
-        void operator()(Mix_Music* stream) const;
-    };
     using Samples = std::unique_ptr<Mix_Chunk, FreeSamples>;
-    using Stream = std::unique_ptr<Mix_Music, FreeStream>;
+    /// A decoder over the bytes of a file, which it reads while it plays.
+    struct Stream;
 
     static constexpr int FREE = 0;
 
     bool openDevice();
-    Stream openStream(const std::string& file);
+    /// The file as its decoders may have it: nothing, and one line, when it cannot be read or its header is wrong.
+    std::optional<std::string> soundBytes(const std::string& file, double* longest = nullptr);
+    std::unique_ptr<Stream> openStream(const std::string& file);
     Mix_Chunk* samplesOf(const std::string& file);
     std::optional<int> channelOf(int id) const;
+    void refuse(const std::string& file, const std::string& fault);
 
     const Library* library_;
     bool silent_;
     std::map<std::string, std::optional<double>> lengths_;
     std::map<std::string, Samples> samples_;
     std::array<int, CHANNELS> channelIds_{};
-    Stream stream_;
+    std::unique_ptr<Stream> stream_;
     int streamId_ = FREE;
+    /// Started, but could not be played.
+    std::set<int> failed_;
 };
 
 }  // namespace engine

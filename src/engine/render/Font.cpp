@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -13,17 +16,25 @@ namespace engine {
 namespace {
 
 constexpr float MEASURING_SIZE = 128;
+constexpr unsigned USUAL_DOTS_PER_INCH = 72;
+/// Lines of the fonts that the game knows are from 1.2 to 1.3 ems tall.
+constexpr float USUAL_LINE_EMS = 1.25f;
+constexpr float SHORTEST_LINE_EMS = 0.6f;
+constexpr float TALLEST_LINE_EMS = 2.5f;
+constexpr float MOST_DOTS_PER_INCH = 72 * 20;
 
 /// The type library, and the font finder with the libraries that they bring, are loaded with the first label.
 struct Type {
     decltype(&TTF_Init) init;
-    decltype(&TTF_OpenFont) openFont;
+    decltype(&TTF_OpenFontRW) openFont;
+    decltype(&TTF_CloseFont) closeFont;
     decltype(&TTF_SetFontHinting) setHinting;
     decltype(&TTF_GlyphIsProvided32) hasGlyph;
+    decltype(&TTF_GlyphMetrics32) glyphMetrics;
     decltype(&TTF_SizeUTF8) size;
     decltype(&TTF_FontHeight) height;
     decltype(&TTF_FontAscent) ascent;
-    decltype(&TTF_SetFontSize) setSize;
+    decltype(&TTF_SetFontSizeDPI) setSize;
     decltype(&TTF_RenderUTF8_Blended) render;
 };
 
@@ -31,13 +42,15 @@ struct Type {
 const Type* type() {
     const auto find = [](LateLibrary& library, Type& type) {
         library.find(type.init, "TTF_Init");
-        library.find(type.openFont, "TTF_OpenFont");
+        library.find(type.openFont, "TTF_OpenFontRW");
+        library.find(type.closeFont, "TTF_CloseFont");
         library.find(type.setHinting, "TTF_SetFontHinting");
         library.find(type.hasGlyph, "TTF_GlyphIsProvided32");
+        library.find(type.glyphMetrics, "TTF_GlyphMetrics32");
         library.find(type.size, "TTF_SizeUTF8");
         library.find(type.height, "TTF_FontHeight");
         library.find(type.ascent, "TTF_FontAscent");
-        library.find(type.setSize, "TTF_SetFontSize");
+        library.find(type.setSize, "TTF_SetFontSizeDPI");
         library.find(type.render, "TTF_RenderUTF8_Blended");
     };
     const auto start = [](const Type& type) { return type.init() == 0; };
@@ -82,9 +95,8 @@ std::string findSystemFont() {
     return path;
 }
 
-TTF_Font* open(const std::string& file) {
-    if (!type()) return nullptr;
-    TTF_Font* face = type()->openFont(files::fullPath(file).c_str(), MEASURING_SIZE);
+TTF_Font* openFace(const std::string& bytes) {
+    TTF_Font* face = type()->openFont(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1, MEASURING_SIZE);
     if (face) type()->setHinting(face, TTF_HINTING_NONE);
     return face;
 }
@@ -101,10 +113,31 @@ Font* Font::load(const std::string& file) {
     std::map<std::string, Font*>& fonts = loadedFonts();
     if (const auto found = fonts.find(file); found != fonts.end()) return found->second;
 
-    TTF_Font* forMeasuring = open(file);
-    TTF_Font* forDrawing = forMeasuring ? open(file) : nullptr;
-    if (!forDrawing) log::missingAsset(file);
-    return fonts[file] = forDrawing ? new Font(forMeasuring, forDrawing) : nullptr;
+    std::optional<std::string> bytes = type() ? files::read(file) : std::nullopt;
+    auto* font = bytes ? new Font(file, std::move(*bytes)) : nullptr;
+    if (font && !font->open()) {
+        delete font;
+        font = nullptr;
+    }
+    if (!font) log::missingAsset(file);
+    return fonts[file] = font;
+}
+
+/// Never closed: fonts are kept for as long as the program runs.
+bool Font::open() {
+    forMeasuring_ = openFace(bytes_);
+    forDrawing_ = forMeasuring_ ? openFace(bytes_) : nullptr;
+    if (!forDrawing_) {
+        if (forMeasuring_) type()->closeFont(forMeasuring_);
+        return false;
+    }
+    const float lineEms = type()->height(forMeasuring_) / MEASURING_SIZE;
+    if (lineEms < SHORTEST_LINE_EMS || lineEms > TALLEST_LINE_EMS) {
+        const float heldDots = std::round(USUAL_DOTS_PER_INCH * USUAL_LINE_EMS / std::max(lineEms, 1 / MEASURING_SIZE));
+        dotsPerInch_ = static_cast<unsigned>(std::clamp(heldDots, 1.0f, MOST_DOTS_PER_INCH));
+        type()->setSize(forMeasuring_, MEASURING_SIZE, dotsPerInch_, dotsPerInch_);
+    }
+    return true;
 }
 
 void Font::forgetFailures() {
@@ -117,7 +150,16 @@ Font* Font::system() {
 }
 
 bool Font::covers(std::u32string_view text) const {
-    return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || type()->hasGlyph(forMeasuring_, c); });
+    return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || draws(c); });
+}
+
+bool Font::draws(char32_t character) const {
+    if (isBroken_ || !type()->hasGlyph(forMeasuring_, character)) return false;
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    if (type()->glyphMetrics(forMeasuring_, character, &left, &right, &bottom, &top, &advance) == 0) return true;
+    isBroken_ = true;
+    log::missingAsset(name_, "its glyphs cannot be drawn");
+    return false;
 }
 
 float Font::width(const std::string& line) const {
@@ -135,7 +177,7 @@ float Font::ascent() const {
 }
 
 Font::Raster Font::render(const std::string& line, int pixelsPerEm) const {
-    type()->setSize(forDrawing_, pixelsPerEm);
+    type()->setSize(forDrawing_, pixelsPerEm, dotsPerInch_, dotsPerInch_);
     SDL_Surface* glyphs = type()->render(forDrawing_, line.c_str(), {255, 255, 255, 255});
     if (!glyphs) return {};
     Raster raster{Image(glyphs->w, glyphs->h), type()->ascent(forDrawing_)};

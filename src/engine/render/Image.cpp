@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LateLibrary.h"
 
@@ -133,16 +135,35 @@ std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
     return {};
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
+std::optional<Image> Image::decode(std::string_view bytes, std::string* fault) {
+    std::string ignored;
+    std::string& said = fault ? *fault : ignored;
+    said.clear();
     // Checked first, so that a small file cannot make the decoder ask for gigabytes.
     const auto [width, height] = declaredSize(bytes);
     const uint64_t pixelCount = uint64_t{width} * height;
-    if (pixelCount == 0 || pixelCount > MAX_BYTES / sizeof(Color4)) return std::nullopt;
-    if (bytes.starts_with(PNG_SIGNATURE) && !hasWholeChunks(bytes)) return std::nullopt;
+    if (pixelCount == 0 || pixelCount > MAX_BYTES / sizeof(Color4)) {
+        said =
+            width == 0 ? "it is not a PNG or JPEG picture" : format("its header gives a size of %ux%u", width, height);
+        return std::nullopt;
+    }
+    if (bytes.starts_with(PNG_SIGNATURE) && !hasWholeChunks(bytes)) {
+        said = "it is cut short";
+        return std::nullopt;
+    }
     if (!codecs()) return std::nullopt;
 
-    Surface decoded(codecs()->load(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
+    log::LibraryNotes notes;
+    Surface decoded(nullptr, SDL_FreeSurface);
+    {
+        const log::Catching catching(notes);
+        decoded.reset(codecs()->load(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1));
+    }
+    if (notes.any()) said = "its decoder says: " + notes.first();
+    if (!decoded) {
+        if (said.empty()) said = "its decoder cannot read it";
+        return std::nullopt;
+    }
     const auto isAsImagesAre = [](const SDL_Surface& surface) {
         return surface.format->format == SDL_PIXELFORMAT_RGBA32 && surface.pitch == surface.w * 4 && surface.pixels &&
                !SDL_MUSTLOCK(&surface);

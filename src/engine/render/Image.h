@@ -22,8 +22,9 @@ public:
     Image& operator=(Image&& other) noexcept;
 
     /// PNG or JPEG; nothing for anything else, for a PNG that is cut short, or when the pixels would take more than
-    /// `MAX_BYTES`.
-    static std::optional<Image> decode(std::string_view bytes);
+    /// `MAX_BYTES`. The decoder's own notes never reach the log: `fault` says what was wrong, or what the decoder said
+    /// of a picture that it decoded all the same, in one line; it is left empty when there is nothing to say.
+    static std::optional<Image> decode(std::string_view bytes, std::string* fault = nullptr);
     /// The width and height that a PNG or JPEG declares, without decoding it; 0 for anything else.
     static std::pair<uint32_t, uint32_t> declaredSize(std::string_view bytes);
     static std::optional<Image> load(const std::string& file);

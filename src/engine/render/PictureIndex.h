@@ -14,6 +14,10 @@ namespace engine {
 class PictureIndex {
 public:
     static constexpr char FILE[] = "pictures.json";
+    /// The longest side, in points, that a picture may be given: that of the largest texture that the drivers of
+    /// phones and computers take, 16384 pixels, at one pixel a point. The game's screens are 4096 points at most.
+    /// The shortest is its inverse: a picture has a pixel at least, and no point is drawn wider than that texture.
+    static constexpr int LARGEST_SIDE = 16384;
 
     struct Entry {
         Size size;
@@ -21,9 +25,9 @@ public:
         uint32_t checksum = 0;
     };
 
-    /// The index as the text gives it: an object that gives each picture's name an array of its width, its height
-    /// (both positive and finite) and its checksum. Nothing, and in `fault` what is wrong on one line, naming the
-    /// entry, for anything else. Never throws.
+    /// The index as the text gives it: one object, and nothing after it, that gives each picture's name an array of
+    /// its width, its height (both from 1 / `LARGEST_SIDE` to `LARGEST_SIDE`) and its checksum. Nothing, and in `fault`
+    /// what is wrong on one line, naming the entry, for anything else. Never throws.
     static std::optional<PictureIndex> parse(std::string_view text, std::string& fault);
     /// The packaged one, or the overlay's.
     static std::optional<PictureIndex> read(std::string& fault);

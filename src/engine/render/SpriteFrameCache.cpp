@@ -1,21 +1,41 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
-Rect readRect(const PropertyList& numbers) {
-    return {numbers.at(0).number(), numbers.at(1).number(), numbers.at(2).number(), numbers.at(3).number()};
+using Frame = SheetDescription::Frame;
+
+bool isLength(float number) {
+    return number >= 0 && number <= SheetDescription::LARGEST_SIDE;
 }
 
-RefPtr<SpriteFrame> readFrame(const PropertyList& frame, Texture* texture) {
+/// Nothing for numbers that are not lengths.
+std::optional<Rect> readRect(const PropertyList& numbers) {
+    const Rect rect(numbers.at(0).number(), numbers.at(1).number(), numbers.at(2).number(), numbers.at(3).number());
+    const bool isUsable =
+        isLength(rect.minX()) && isLength(rect.minY()) && isLength(rect.size.width) && isLength(rect.size.height);
+    return isUsable ? std::optional(rect) : std::nullopt;
+}
+
+/// Nothing, and in `fault` which numbers cannot be used, for a frame that no picture can be.
+std::optional<Frame> readFrame(const PropertyList& frame, std::string& fault) {
     const Size size(frame["size"].at(0).number(), frame["size"].at(1).number());
-    const Transform pixelsToUv = scaling(1.0f / Vec2(texture->pixelWidth(), texture->pixelHeight()));
-    return makeRef<SpriteFrame>(frame.key(), texture, size, readRect(frame["trim"]),
-                                transformed(readRect(frame["rect"]), pixelsToUv));
+    const std::optional<Rect> kept = readRect(frame["trim"]), rect = readRect(frame["rect"]);
+    if (!(isLength(size.width) && isLength(size.height) && size.width > 0 && size.height > 0)) {
+        fault = format("a size of %g x %g", size.width, size.height);
+    } else if (!kept) {
+        fault = "a kept part that is not four lengths";
+    } else if (!rect) {
+        fault = "a place in its texture that is not four lengths";
+    } else {
+        return Frame{size, *kept, *rect};
+    }
+    return std::nullopt;
 }
 
 /// Shows nothing, in one point, so that whoever scales it to a width divides by something.
@@ -30,19 +50,44 @@ SpriteFrame* standInFrame(const std::string& name) {
 
 }  // namespace
 
+std::optional<SheetDescription> SheetDescription::read(const PropertyList& description, const std::string& file,
+                                                       std::string& fault) {
+    if (!description["texture"].exists()) {
+        fault = "names no texture";
+        return std::nullopt;
+    }
+    SheetDescription sheet{description["texture"].text(), {}};
+    for (const PropertyList& entry : description["frames"].items()) {
+        std::string wrong;
+        if (const std::optional<Frame> frame = readFrame(entry, wrong)) {
+            sheet.frames[entry.key()] = *frame;
+        } else {
+            // Even where an earlier entry of the name was whole: the sheet says two things of it.
+            sheet.frames.erase(entry.key());
+            log::missingAsset(entry.key(), "\"" + excerpt(file, 200) + "\" gives it " + wrong);
+        }
+    }
+    return sheet;
+}
+
 bool SpriteFrameCache::addSheet(const std::string& file) {
     if (sheets_.contains(file)) return true;
-    const auto description = PropertyList::load(file);
-    if (!description || !(*description)["texture"].exists()) {
-        log::missingAsset(file);
+    std::string fault;
+    const std::optional<PropertyList> list = PropertyList::load(file, fault);
+    const std::optional<SheetDescription> description =
+        list ? SheetDescription::read(*list, file, fault) : std::nullopt;
+    if (!description) {
+        log::missingAsset(file, fault);
         return false;
     }
     // A texture that is not there at all leaves the frames missing; a damaged one, its stand-in's frames transparent.
-    Texture* texture = textures().load((*description)["texture"].text());
+    Texture* texture = textures().load(description->texture);
     if (!texture) return false;
 
+    const Transform pixelsToUv = scaling(1.0f / Vec2(texture->pixelWidth(), texture->pixelHeight()));
     Sheet& sheet = sheets_[file];
-    for (const PropertyList& frame : (*description)["frames"].items()) sheet[frame.key()] = readFrame(frame, texture);
+    for (const auto& [name, frame] : description->frames)
+        sheet[name] = makeRef<SpriteFrame>(name, texture, frame.size, frame.kept, transformed(frame.rect, pixelsToUv));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <future>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -63,10 +65,23 @@ Texture* Texture::createInBackground(std::string encoded, Size size, const std::
     const auto [width, height] = Image::declaredSize(encoded);
     Texture* texture = describe(width, height, size, name);
     if (!texture) return nullptr;
-    std::packaged_task decode(
-        [encoded = std::move(encoded)] { return premultiplied(Image::decode(encoded).value_or(Image())); });
+    // On a thread of its own, which names the file itself when it is not as the build made it.
+    std::packaged_task decode([encoded = std::move(encoded), name] {
+        std::string fault;
+        std::optional<Image> image = Image::decode(encoded, &fault);
+        if (!image) {
+            log::missingAsset(name, fault);
+        } else if (!fault.empty()) {
+            log::damagedAsset(name, fault);
+        }
+        return premultiplied(std::move(image).value_or(Image()));
+    });
     texture->decoding_ = std::make_unique<Decoding>(Decoding{decode.get_future()});
-    std::thread(std::move(decode)).detach();
+    // A decoder that fails leaves SDL's error with the thread, which SDL frees only for threads of its own.
+    std::thread([decode = std::move(decode)]() mutable {
+        decode();
+        SDL_TLSCleanup();
+    }).detach();
     return texture;
 }
 

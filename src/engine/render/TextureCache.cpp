@@ -2,60 +2,34 @@
 
 #include <zlib.h>
 
-#include <thread>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/render/PictureIndex.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t BYTES_WORTH_KEEPING = 64 << 20;
 
-/// The start has judged the index already; one that changed since lets the pictures take their pixel sizes.
-PictureIndex readPictureIndex() {
-    std::string fault;
-    std::optional<PictureIndex> index = PictureIndex::read(fault);
-    if (index) return std::move(*index);
-    log::error("pictures", std::string("\"") + PictureIndex::FILE + "\" " + fault);
-    return {};
-}
-
 }  // namespace
 
-void TextureCache::readIndexAhead() {
-    if (index_.valid()) return;
-    // On a thread of its own, which nothing waits for at the end: the cache lasts as long as the program.
-    std::packaged_task<PictureIndex()> read(readPictureIndex);
-    index_ = read.get_future().share();
-    std::thread(std::move(read)).detach();
-}
-
-void TextureCache::useIndex(PictureIndex index) {
-    std::promise<PictureIndex> given;
-    given.set_value(std::move(index));
-    index_ = given.get_future().share();
-}
-
-Texture* TextureCache::loadFile(const std::string& file) {
+Texture* TextureCache::loadFile(const std::string& file, std::string& fault) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
 
-    readIndexAhead();
-    const PictureIndex::Entry* entry = index_.get().find(file);
+    const PictureIndex::Entry* entry = index_.find(file);
     const Size size = entry ? entry->size : Size();
     const bool isAsBuilt =
         entry && entry->checksum == crc32_z(0, reinterpret_cast<Bytef*>(bytes->data()), bytes->size());
     if (isAsBuilt) return Texture::createInBackground(std::move(*bytes), size, file);
-    auto image = Image::decode(*bytes);
-    return image ? Texture::create(std::move(*image), size, file) : nullptr;
+    auto image = Image::decode(*bytes, &fault);
+    if (!image) return nullptr;
+    if (!fault.empty()) log::damagedAsset(file, fault);
+    return Texture::create(std::move(*image), size, file);
 }
 
 /// Named after the file, so that what looks for the picture by name finds where it would be.
 Texture* TextureCache::standIn(const std::string& file) {
-    readIndexAhead();
-    const PictureIndex::Entry* entry = index_.get().find(file);
+    const PictureIndex::Entry* entry = index_.find(file);
     if (!entry) return nullptr;
     // One transparent pixel is enough: it is stretched over the picture's size and shows nothing.
     return Texture::create(Image(1, 1), entry->size, file);
@@ -63,10 +37,11 @@ Texture* TextureCache::standIn(const std::string& file) {
 
 Texture* TextureCache::load(const std::string& file) {
     if (!find(file)) {
-        Texture* texture = loadFile(file);
+        std::string fault;
+        Texture* texture = loadFile(file, fault);
         const bool isStandIn = !texture;
         if (isStandIn) {
-            log::missingAsset(file);
+            log::missingAsset(file, fault);
             texture = standIn(file);
             if (!texture) return nullptr;
         }

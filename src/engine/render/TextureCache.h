@@ -1,7 +1,7 @@
 #pragma once
 
-#include <future>
 #include <map>
+#include <utility>
 
 #include "engine/render/PictureIndex.h"
 #include "engine/render/Texture.h"
@@ -17,11 +17,9 @@ public:
     Texture* load(const std::string& file);
     /// For what is left out when its picture does not load: null in place of the stand-in.
     Texture* loadOrNull(const std::string& file);
-    /// Starts reading the index of packaged pictures on another thread, so that the first `load` need not; that
-    /// reads it otherwise.
-    void readIndexAhead();
-    /// An index that has been read already, in place of reading it.
-    void useIndex(PictureIndex index);
+    /// The index of packaged pictures that the start has judged, which gives their sizes in points; without it, each
+    /// picture has one pixel a point.
+    void useIndex(PictureIndex index) { index_ = std::move(index); }
     /// Only what is in the cache; null otherwise.
     Texture* find(const std::string& key) const;
     /// Replaces any texture of that key. An empty `size` means one pixel a point.
@@ -42,10 +40,11 @@ private:
         uint64_t lastAsked = 0;
     };
 
-    Texture* loadFile(const std::string& file);
+    /// Null, with what was wrong in `fault`, when the file does not load.
+    Texture* loadFile(const std::string& file, std::string& fault);
     Texture* standIn(const std::string& file);
 
-    std::shared_future<PictureIndex> index_;
+    PictureIndex index_;
     std::map<std::string, Entry> entries_;
     uint64_t requests_ = 0;
 };

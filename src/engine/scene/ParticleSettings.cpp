@@ -1,5 +1,7 @@
 #include "engine/scene/ParticleSettings.h"
 
+#include <algorithm>
+
 #include "engine/platform/PropertyList.h"
 
 namespace engine {
@@ -24,15 +26,21 @@ void read(const PropertyList& file, const std::string& key, Varying<T>& varying)
     read(file[key + "Variance"], varying.variance);
 }
 
+/// Not a number reads as none.
+float heldTo(float number, float most) {
+    return number > 0 ? std::min(number, most) : 0;
+}
+
 }  // namespace
 
-std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) {
-    const auto list = PropertyList::load(file);
-    if (!list) return std::nullopt;
-    const PropertyList& values = *list;
+std::optional<ParticleSettings> ParticleSettings::load(const std::string& file, std::string& fault) {
+    const std::optional<PropertyList> list = PropertyList::load(file, fault);
+    return list ? std::optional(from(*list)) : std::nullopt;
+}
 
+ParticleSettings ParticleSettings::from(const PropertyList& values) {
     ParticleSettings settings;
-    settings.maxParticles = static_cast<int>(values["maxParticles"].number());
+    settings.maxParticles = static_cast<int>(heldTo(values["maxParticles"].number(), MOST_PARTICLES));
     settings.texture = values["texture"].text();
     settings.additive = values["additive"].flag();
     read(values["duration"], settings.duration);
@@ -51,6 +59,7 @@ std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) 
     read(values, "endColor", settings.endColor);
     if (settings.life.value > 0) settings.emissionRate = settings.maxParticles / settings.life.value;
     read(values["emissionRate"], settings.emissionRate);
+    settings.emissionRate = heldTo(settings.emissionRate, HIGHEST_RATE);
     return settings;
 }
 

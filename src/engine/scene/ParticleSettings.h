@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PropertyList;
+
 /// Each particle draws its own value, up to `variance` either side of `value`.
 template <class T>
 struct Varying {
@@ -27,6 +29,11 @@ struct ParticleSettings {
     static constexpr float ENDLESS = -1;
     /// Any negative end size keeps the start size, so it survives being scaled.
     static constexpr float SAME_AS_START = -1;
+
+    /// What a file may ask for at most, far beyond any of the game's effects: more would fill the memory and the
+    /// frame.
+    static constexpr int MOST_PARTICLES = 10000;
+    static constexpr float HIGHEST_RATE = 10000;
 
     int maxParticles = 0;
     /// The picture file that a new system loads.
@@ -51,8 +58,10 @@ struct ParticleSettings {
     Varying<Color4F> startColor{{1, 1, 1, 1}, {}};
     Varying<Color4F> endColor{{1, 1, 1, 1}, {}};
 
-    /// Nothing when the particle file is missing or broken.
-    static std::optional<ParticleSettings> load(const std::string& file);
+    /// Nothing, and in `fault` why on one line, when the particle file cannot be read (see `PropertyList`). The count
+    /// and the rate are held to `MOST_PARTICLES` and `HIGHEST_RATE`.
+    static std::optional<ParticleSettings> load(const std::string& file, std::string& fault);
+    static ParticleSettings from(const PropertyList& values);
     /// Pale blue drops that fall the height of `window` from a line as wide as it.
     static ParticleSettings rain(Size window);
     /// Coloured sparks that open out and curl round.

@@ -60,8 +60,9 @@ Color4F mix(const Color4F& a, const Color4F& b, float t) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    if (const auto settings = ParticleSettings::load(file)) return create(*settings);
-    log::missingAsset(file);
+    std::string fault;
+    if (const auto settings = ParticleSettings::load(file, fault)) return create(*settings);
+    log::missingAsset(file, fault);
     // Emits nothing and is over at once, so that one that removes itself when done goes too.
     return create(ParticleSettings{.duration = 0});
 }

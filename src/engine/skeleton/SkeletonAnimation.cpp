@@ -10,9 +10,10 @@ namespace engine {
 
 SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile) {
     const auto text = files::read(jsonFile);
-    auto data = text ? SkeletonData::parse(*text) : std::nullopt;
+    std::string fault;
+    auto data = text ? SkeletonData::parse(*text, fault) : std::nullopt;
     if (!data) {
-        log::missingAsset(jsonFile);
+        log::missingAsset(jsonFile, fault);
         return nullptr;
     }
     auto* animation = make<SkeletonAnimation>(std::move(*data));

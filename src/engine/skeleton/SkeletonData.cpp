@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -188,13 +187,13 @@ float Timeline::at(float time) const {
     return std::lerp(last.value, next->value, next->curve((time - last.time) / (next->time - last.time)));
 }
 
-std::optional<SkeletonData> SkeletonData::parse(const std::string& json) {
+std::optional<SkeletonData> SkeletonData::parse(const std::string& json, std::string& fault) {
     try {
         Json::Value root;
         std::istringstream(json) >> root;
         return Reader().read(root);
-    } catch (const std::exception& fault) {
-        log::error("skeleton", oneLine(fault.what()));
+    } catch (const std::exception& thrown) {
+        fault = excerpt(oneLine(thrown.what()), 200);
         return std::nullopt;
     }
 }

@@ -96,8 +96,8 @@ struct SkeletonData {
     std::vector<Attachment> attachments;
     std::map<std::string, Clip> animations;
 
-    /// Nothing, and a line in the log, for text that is not a sound skeleton.
-    static std::optional<SkeletonData> parse(const std::string& json);
+    /// Nothing for text that is not a sound skeleton, with what is wrong with it in `fault`, in one line.
+    static std::optional<SkeletonData> parse(const std::string& json, std::string& fault);
 };
 
 }  // namespace engine

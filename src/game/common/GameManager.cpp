@@ -1,6 +1,7 @@
 #include "game/common/GameManager.h"
 
 #include "KORVO/widgets/Layout.h"
+#include "game/model/Looks.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void GameManager::saveCharacter(const CharacterNode* child) {
 modelCharacter* GameManager::loadModelCharacter() {
     const auto saved = loadCollection()->getCharacters();
     if (!saved.empty() && !(childUnsaved_ && modelCharacter_)) setCurrentModelCharacter(saved.front());
+    if (modelCharacter_) Looks::shownBy(*modelCharacter_).dress(*modelCharacter_);
     return modelCharacter_;
 }
 

@@ -52,7 +52,7 @@ public:
     /// cannot be written, the child is kept as it is for the pages that follow, and the next save tries again.
     void saveCharacter(const CharacterNode* child);
     /// Rereads the file and takes its first child; when it has none, or the current one could not be saved, the current
-    /// one stays.
+    /// one stays. Either is made one child, whose sex and ethnicity are those that its pieces show (`Looks::shownBy`).
     modelCharacter* loadModelCharacter();
     modelCollection* loadCollection();
     /// Fifteen faint stains, spread over the child's box, for its clip.

@@ -6,7 +6,7 @@
 namespace tutorial {
 
 bool isRunning() {
-    return store().getInt(STEP, FINISHED) != FINISHED;
+    return store().getInt(STEP) != FINISHED;
 }
 
 void markVisited(const char* key) {

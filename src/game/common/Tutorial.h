@@ -10,8 +10,8 @@ namespace tutorial {
 constexpr int FIRST_STEP = 2;
 /// The step after the last.
 constexpr int FINISHED = 11;
-/// The house's step. One before the first reads as the first, and one past the last as the tutorial done. The house
-/// starts at the first step without one; to a room, a store without the step means that the tutorial is over.
+/// The house's step. One before the first reads as the first, and one past the last as the tutorial done. Without
+/// one, the tutorial is at its first step, to the house and to the rooms alike.
 constexpr engine::StoredNumber STEP{
     .key = "TUTORIAL_STATE", .fallback = FIRST_STEP, .lowest = FIRST_STEP, .highest = FINISHED, .toNearestEnd = true};
 

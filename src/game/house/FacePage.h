@@ -3,7 +3,7 @@
 #include <array>
 
 #include "KORVO/pages/KORVO_PageLayer.h"
-#include "game/house/Looks.h"
+#include "game/model/Looks.h"
 
 class CharacterNode;
 class KORVO_Button;

@@ -30,8 +30,6 @@ public:
         ++faults_;
     }
 
-    bool any() const { return faults_ > 0; }
-
     void report(const std::string& file) const {
         if (faults_ == 0) return;
         engine::log::error("catalogue", "\"" + file + "\" is damaged: " + first_ +
@@ -58,7 +56,7 @@ std::optional<double> number(pugi::xml_node element, const char* name, double lo
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest) return value;
-    faults.add(placeOf(element) + " has " + name + "=\"" + engine::escapedForLog(engine::excerpt(text)) + "\"");
+    faults.add(placeOf(element) + " has " + name + "=\"" + engine::excerpt(text) + "\"");
     return std::nullopt;
 }
 
@@ -74,7 +72,7 @@ bool boolean(pugi::xml_node element, const char* name, bool fallback, Faults& fa
     const std::string text = engine::toLowerAscii(attribute.value());
     if (text == "true" || text == "1" || text == "yes") return true;
     if (text == "false" || text == "0" || text == "no") return false;
-    faults.add(placeOf(element) + " has " + name + "=\"" + engine::escapedForLog(engine::excerpt(text)) + "\"");
+    faults.add(placeOf(element) + " has " + name + "=\"" + engine::excerpt(text) + "\"");
     return fallback;
 }
 
@@ -195,23 +193,48 @@ const std::vector<DefaultPiece>& defaultChild() {
     return pieces;
 }
 
+using Categories = std::map<int, std::unique_ptr<configCategory>>;
+
 /// Each category that makes the child's body gets back its default object, and the category itself, when they are lost.
-void completeTheChild(std::map<int, std::unique_ptr<configCategory>>& categories) {
+void completeTheChild(Categories& categories, Faults& faults) {
     for (const DefaultPiece& piece : defaultChild()) {
         std::unique_ptr<configCategory>& category = categories[piece.category];
         if (!category) {
+            faults.add(engine::format("category %d is missing", piece.category));
             category = std::make_unique<configCategory>();
             category->id = piece.category;
             category->level = piece.level;
             category->type = configCategory::Body;
         }
         if (category->hasDefault) continue;
+        faults.add(engine::format("category %d has no default object", piece.category));
         if (configObject* own = category->findObject(piece.object.id)) {
             own->isDefault = category->hasDefault = true;
         } else {
             category->addObject(piece.object);
         }
     }
+}
+
+Categories readCategories(const std::string& text, const std::string& categoriesPath, Faults& faults) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+        faults.add(engine::format("it does not parse (%s at byte %td)", parsed.description(), parsed.offset));
+        document.reset();
+        readTagByTag(text, document);
+    }
+    Categories categories;
+    for (const auto& element : document.select_nodes(categoriesPath.c_str())) {
+        auto category = readCategory(element.node(), faults);
+        if (!category) continue;
+        const int id = category->id;
+        const std::string objects = categoriesPath + engine::format("[@id='%d']/object", id);
+        for (const auto& found : document.select_nodes(objects.c_str())) {
+            if (auto object = readObject(found.node(), *category, faults)) category->addObject(std::move(*object));
+        }
+        categories[id] = std::move(category);
+    }
+    return categories;
 }
 
 }  // namespace
@@ -229,32 +252,18 @@ void modelPackConfig::loadCharacter(int packId, int configurationId, int charact
     characterId_ = characterId;
 
     const std::optional<std::string> text = engine::files::read(file);
-    if (!text) {
-        engine::log::missingAsset(file);
-        return;
-    }
     Faults faults;
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size()); !parsed) {
-        faults.add(engine::format("it does not parse (%s at byte %td)", parsed.description(), parsed.offset));
-        document.reset();
-        readTagByTag(*text, document);
+    if (text) {
+        const std::string categories =
+            engine::format("configuration[@id='%d']/pack[@id='%d']/character[@id='%d']/category", configurationId,
+                           packId, characterId);
+        categories_ = readCategories(*text, categories, faults);
     }
-
-    const std::string categories = engine::format("configuration[@id='%d']/pack[@id='%d']/character[@id='%d']/category",
-                                                  configurationId, packId, characterId);
-    for (const auto& element : document.select_nodes(categories.c_str())) {
-        auto category = readCategory(element.node(), faults);
-        if (!category) continue;
-        const int id = category->id;
-        const std::string objects = categories + engine::format("[@id='%d']/object", id);
-        for (const auto& found : document.select_nodes(objects.c_str())) {
-            if (auto object = readObject(found.node(), *category, faults)) category->addObject(std::move(*object));
-        }
-        categories_[id] = std::move(category);
-    }
-    if (faults.any()) completeTheChild(categories_);
-    faults.report(file);
+    completeTheChild(categories_, faults);
+    if (text)
+        faults.report(file);
+    else
+        engine::log::missingAsset(file);
 }
 
 configCategory* modelPackConfig::getCategoryById(int id) const {

@@ -14,7 +14,9 @@ public:
     static std::unique_ptr<modelPackConfig> loadPackaged();
 
     /// Replaces the whole content. A file that does not parse, or holds values that cannot be used, gives what can be
-    /// read of it, each such value its default, and one line in the log.
+    /// read of it, each such value its default, and one line in the log. Whatever the file holds, or if it cannot be
+    /// read at all, each category of the child's body that it lacks, or that has no default object, gets the new game's
+    /// piece, so that a child is always whole; a category or a default that the file lacks is a fault too.
     void loadCharacter(int packId, int configurationId, int characterId) {
         loadCharacter(packId, configurationId, characterId, "imageData.xml");
     }

@@ -2,6 +2,7 @@
 
 #include "KORVO/pages/KORVO_PageLayer.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/PopupSchedule.h"
 #include "engine/platform/Files.h"
 #include "support/WidgetTest.h"
@@ -20,7 +21,7 @@ protected:
     static void offerBanner(int repeatHours, const std::string& picture) {
         KORVO_Banner banner(1, "whale", "a.png", "a.png", "market://whale", "", "", repeatHours, 0, 0);
         banner.setFileName(format("banner%zu.png", picture.size()));
-        files::write(files::writableDirectory() + banner.getFileName(), picture);
+        downloaded::keep(banner.getFileName(), picture);
         KORVO_AdvManager::sharedInstance()->setCurrentBanner(&banner);
     }
 
@@ -59,12 +60,15 @@ TEST_F(PopupManagerTest, ChoosesByTheCountdownsTheTimesAndTheBannersState) {
         {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, inMinutes(1)}}, ""},
         {{{"BANNER_DISABLED", "true"}, {NEXT_POPUP_ID.key, "1"}}, ""},
         {{{"BANNER_DISABLED", "true"}}, VOTE},
-        // A countdown that never ends, or a time that never comes, holds nothing back for good; a near one does.
-        {{{ACTIONS_LEFT_IN_ALL.key, NEVER}, {ACTIONS_LEFT_AFTER_RETURN.key, NEVER}}, PROMO},
+        // A countdown that never ends starts again, and a last popup that never comes holds nothing back; a near one
+        // does. A pause past the window lasts as long as the window.
+        {{{ACTIONS_LEFT_IN_ALL.key, NEVER}, {ACTIONS_LEFT_AFTER_RETURN.key, NEVER}}, ""},
         {{{LAST_POPUP_TIME.key, NEVER}}, PROMO},
         {{{LAST_POPUP_TIME.key, inMinutes(30 * 1440)}}, ""},
-        {{{NEXT_PROMO_TIME.key, NEVER}}, PROMO},
-        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, NEVER}}, VOTE},
+        {{{NEXT_PROMO_TIME.key, NEVER}}, VOTE},
+        {{{NEXT_PROMO_TIME.key, inMinutes(FAR_AHEAD + 1)}}, VOTE},
+        {{{NEXT_PROMO_TIME.key, inMinutes(FAR_AHEAD)}}, VOTE},
+        {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, NEVER}}, ""},
         {{{"BANNER_DISABLED", "true"}, {NEXT_VOTE_TIME.key, inMinutes(30 * 1440)}}, ""},
     };
     for (const auto& [changes, popup] : cases) EXPECT_EQ(popupWith(changes), popup) << testing::PrintToString(changes);
@@ -85,6 +89,11 @@ TEST_F(PopupManagerTest, EachPopupSetsItsNextTime) {
     EXPECT_EQ(popupWith({{"BANNER_SHOWED", "true"}}), PROMO);
     EXPECT_EQ(store().text(NEXT_PROMO_TIME.key), inMinutes(180));
     EXPECT_EQ(store().text(LAST_POPUP_TIME.key), inMinutes(0));
+
+    // The longest pause a banner may ask for is a hundred years, and it is kept at the window's far end.
+    offerBanner(100 * 365 * 24, picture);
+    EXPECT_EQ(popupWith({{"BANNER_SHOWED", "true"}}), PROMO);
+    EXPECT_EQ(store().text(NEXT_PROMO_TIME.key), inMinutes(FAR_AHEAD));
 
     offerBanner(3, "not a picture");
     EXPECT_EQ(popupWith({{VOTED, "true"}}), VOTE);

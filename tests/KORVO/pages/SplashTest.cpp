@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
+#include "support/StandardError.h"
 
 using namespace engine;
 
@@ -105,6 +109,31 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSplashTest,
                                          Damage{"bg_white.png", unreadable, LOGO_SECONDS, LOGO_SECONDS},
                                          Damage{"logoSoundTrack.mp3", unreadable, LOGO_SECONDS, LOGO_SECONDS}),
                          [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
+
+/// Garbled inside at its own size, the second half of the logo's skeleton, or a stretch in the middle of its picture:
+/// each reader finds it, and what it finds goes into the one line that names the file, whether the reader is the
+/// game's own or a library that would have written to standard error itself.
+class DamagedLogoTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedLogoTest, IsToldInOneLineThatNamesIt) {
+    const std::string file = GetParam();
+    std::string bytes = files::read(file).value();
+    garble(bytes, bytes.size() / 2, file.ends_with(".png") ? bytes.size() / 2 + 64 : bytes.size());
+    const TemporaryFolder overlay;
+    files::write(overlay.path() + "/" + file, bytes);
+    files::setAssetOverlay(overlay.path());
+    const CapturedStandardError said;
+    ASSERT_TRUE(player().waitUntil([] { return Player::page() == "MainPage"; }, 20));
+    files::setAssetOverlay("");
+    const std::string lines = said.text();
+    EXPECT_THAT(lines, testing::StartsWith("assets: error: cannot load " + file + ": "));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedLogoTest, testing::Values("LogoSpine.json", "LogoSpine.png"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(10);
+                         });
 
 /// The house is built of its sheet's frames, and comes without them, with gaps where they would be.
 class UnreadableMainSheetTest : public DamagedSplashTest {};

@@ -2,6 +2,7 @@
 
 #include "KORVO/panels/KORVO_Plus_Store_Panel.h"
 #include "KORVO/panels/KORVO_Plus_Store_Panel_Detail.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/services/KORVO_NotifyResponse.h"
 #include "KORVO/widgets/KORVO_KidsControlPopUp.h"
@@ -51,10 +52,9 @@ protected:
     /// shows, and one of apps that are not in the list. "a0" has every picture, "a1" has none for the detail page, and
     /// the picture of "a2" is not a picture.
     static void downloadCatalogue() {
-        const std::string folder = files::writableDirectory();
-        files::write(folder + "icon.png", files::read("StorePlus_bakery_roundIcon.png").value());
-        files::write(folder + "wide.png", files::read("StorePlus_bakery_bannerLandscape.png").value());
-        files::write(folder + "broken.png", "not a picture");
+        downloaded::keep("icon.png", files::read("StorePlus_bakery_roundIcon.png").value());
+        downloaded::keep("wide.png", files::read("StorePlus_bakery_bannerLandscape.png").value());
+        downloaded::keep("broken.png", "not a picture");
         std::string items, apps;
         for (int i = 0; i < 12; ++i) {
             const std::string icon = i == 2 ? "broken.png" : "icon.png";
@@ -67,14 +67,14 @@ protected:
                 "assets": [{"assetPath": "https://x/%s", "assetType": "roundIcon"}%s]})",
                            i ? ", " : "", i, i, i, icon.c_str(), more.c_str());
         }
-        files::write(folder + "list_store_plus_en.json", format(R"({"checkDate": 3, "sections": [
+        downloaded::keep("list_store_plus_en.json", format(R"({"checkDate": 3, "sections": [
             {"type": "bannerLandscape", "enableLoop": true, "assets": [{"appName": "a0"}]},
             {"title": "store_favourites", "type": "roundIcon", "sectionIcon": "nothing", "isRanking": true,
              "assets": [%s]},
             {"title": "store_new", "type": "hexagon", "assets": [{"appName": "a0"}]},
             {"title": "store_all", "type": "bannerPortrait", "assets": [{"appName": "ghost"}]}],
             "list": [%s]})",
-                                                                items.c_str(), apps.c_str()));
+                                                           items.c_str(), apps.c_str()));
         store().setInt("DATACHECK_FILE_STORE_PLUS", 3);
     }
 

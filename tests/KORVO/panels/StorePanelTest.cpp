@@ -4,6 +4,7 @@
 #include "KORVO/panels/KORVO_Store_LoopScroll.h"
 #include "KORVO/panels/KORVO_Store_Panel.h"
 #include "KORVO/panels/StoreButtons.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/widgets/KORVO_KidsControlButton2.h"
 #include "engine/core/RefString.h"
 #include "engine/platform/Files.h"
@@ -44,7 +45,9 @@ Section section(const std::string& title, std::vector<Icon> icons) {
 
 /// A picture downloaded under the last component of its address.
 void download(const std::string& name) {
-    ASSERT_TRUE(Image(64, 64, {200, 80, 80, 255}).save(files::writableDirectory() + name));
+    const std::string path = files::writableDirectory() + name;
+    ASSERT_TRUE(Image(64, 64, {200, 80, 80, 255}).save(path));
+    ASSERT_TRUE(downloaded::keep(name, files::read(path).value()));
 }
 
 class StoreCaptionTest : public WidgetTest {};
@@ -332,12 +335,12 @@ TEST_F(StorePanelTest, ADownloadedListIsShownOnceAllItsPicturesAreThere) {
             "<link_Android>https://store.example/%s</link_Android><isLink>%d</isLink></%sItem>",
             kind, key, picture, key, isLink, kind);
     };
-    files::write(files::writableDirectory() + "list_store_en.xml",
-                 "<listStoreDataRoot><check>4</check><arrayBanners>" + item("banner", "moon", "wide.png", 1) +
-                     "</arrayBanners><arraySections><sectionItem><sectionTitle>New for spring</sectionTitle>"
-                     "<section_Icons>" +
-                     item("icon", "bay", "square.png", 0) + "</section_Icons></sectionItem></arraySections>" +
-                     "</listStoreDataRoot>");
+    downloaded::keep("list_store_en.xml",
+                     "<listStoreDataRoot><check>4</check><arrayBanners>" + item("banner", "moon", "wide.png", 1) +
+                         "</arrayBanners><arraySections><sectionItem><sectionTitle>New for spring</sectionTitle>"
+                         "<section_Icons>" +
+                         item("icon", "bay", "square.png", 0) + "</section_Icons></sectionItem></arraySections>" +
+                         "</listStoreDataRoot>");
     store().setInt(STORE_CHECK, 4);
     download("wide.png");
     open();

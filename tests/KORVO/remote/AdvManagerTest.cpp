@@ -236,7 +236,7 @@ TEST_F(AdvManagerTest, AConfigurationThatNeverEndsIsReportedAndAskedForAgainNext
 
 TEST_F(AdvManagerTest, OfflineNothingIsSentAndOnlyADamagedCacheIsReported) {
     tellHost("offline");
-    write("list_banner.xml", "<listBannerRoot>");
+    keep("list_banner.xml", "<listBannerRoot>");
     load(&KORVO_AdvManager::loadKORVO_Config);
     for (const List& list : LISTS) load(list.load);
     EXPECT_THAT(requestsTo(server), IsEmpty());

@@ -17,7 +17,7 @@ protected:
     RemoteListsTest() { buildSettings().packageId = "me"; }
 
     void loadBanners(const std::string& items) {
-        write("list_banner.xml", "<listBannerRoot><arrayBanner>" + items + "</arrayBanner></listBannerRoot>");
+        keep("list_banner.xml", "<listBannerRoot><arrayBanner>" + items + "</arrayBanner></listBannerRoot>");
         manager.loadBannerList();
     }
 
@@ -51,9 +51,9 @@ TEST_F(RemoteListsTest, AnAdNeedsAPictureAndALinkAndMustBeForAnotherApp) {
     const auto ad = [](const char* name, const char* link, const std::string& picture) {
         return item("advItem", name, link, "<img>" + picture + "</img>");
     };
-    write("list_adv.xml", "<listAdvRoot><arrayAdv>" + ad("one", "l", "1.png") + ad("me", "l", "1.png") +
-                              ad("a", "null", "1.png") + ad("b", "", "1.png") + ad("c", "l", "dotless") +
-                              ad("../d", "l", "1.png") + ad("two", "l", "2.jpg") + "</arrayAdv></listAdvRoot>");
+    keep("list_adv.xml", "<listAdvRoot><arrayAdv>" + ad("one", "l", "1.png") + ad("me", "l", "1.png") +
+                             ad("a", "null", "1.png") + ad("b", "", "1.png") + ad("c", "l", "dotless") +
+                             ad("../d", "l", "1.png") + ad("two", "l", "2.jpg") + "</arrayAdv></listAdvRoot>");
     manager.loadAdvList();
     const auto fileName = [](const char* name) { return testing::Property(&KORVO_Adv::getFileName, name); };
     EXPECT_THAT(manager.getListAdv(), ElementsAre(fileName("one.png"), fileName("two.jpg")));

@@ -1,4 +1,5 @@
 #include "KORVO/services/BuildSettings.h"
+#include "KORVO/services/Downloaded.h"
 #include "KORVO/services/KORVO_LocalizedString.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Workers.h"
@@ -26,8 +27,8 @@ protected:
 }  // namespace
 
 TEST_F(RemoteContentWithoutHostTest, MakesNoConnectionButUsesTheCachedTexts) {
-    files::write(files::writableDirectory() + "Localized_String_Online.ods",
-                 sheetXml({{"App Descriptions", {{"", "en"}, {"key", "cached"}}}, {"FAQ Descriptions", {}}}));
+    downloaded::keep("Localized_String_Online.ods",
+                     sheetXml({{"App Descriptions", {{"", "en"}, {"key", "cached"}}}, {"FAQ Descriptions", {}}}));
     play("page 0\n settle\n await picture advplaceholder.png");
     EXPECT_THAT(requestsTo(server), testing::IsEmpty());
     EXPECT_EQ(KORVO_LocalizedStringOnline("key"), "cached");

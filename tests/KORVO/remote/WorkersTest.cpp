@@ -11,11 +11,13 @@
 #include "engine/core/MainThread.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
+#include "playtest/Damage.h"
 #include "support/Services.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace damage;
 
 namespace {
 
@@ -44,6 +46,27 @@ protected:
                            manager.checkStorePlusImagesAndSetUDEF(true) +
                            manager.checkStorePlusDetailImagesAndSetUDEF();
         return passed == 4;
+    }
+
+    /// What a start does with the remote content, up to the first page, once all is quiet.
+    void start() {
+        loadEverything();
+        EXPECT_TRUE(settleNetwork());
+        manager.startUpdateBanner();
+        manager.checkStoreImagesAndSetUDEF();
+        manager.checkStorePlusImagesAndSetUDEF(false);
+        EXPECT_TRUE(settleNetwork());
+    }
+
+    void goOffline() { KORVO_Bridge::setSharedBridge(makeRef<KORVO_Bridge>().get()); }
+    void goOnline() { KORVO_Bridge::setSharedBridge(makeRef<KORVO_BridgeANDROID>().get()); }
+
+    std::vector<int> checkNumbers() const {
+        std::vector<int> numbers;
+        for (const char* key :
+             {"DATACHECK_FILE_ADV", "DATACHECK_FILE_BANNER", "DATACHECK_FILE_STORE", "DATACHECK_FILE_STORE_PLUS"})
+            numbers.push_back(store().getInt(key));
+        return numbers;
     }
 
     ContentServer server;
@@ -178,4 +201,128 @@ TEST_F(WorkersTest, QuittingEndsStalledWorkersAndRequests) {
     EXPECT_EQ(runningWorkers(), 0);
     EXPECT_THAT(requestsTo(server), IsEmpty());
     EXPECT_FALSE(files::exists(path("com.quorvandell.bakery.png")));
+}
+
+// The house ads' pictures are read only by the page that shows them, which RemoteContentTest plays.
+TEST_F(WorkersTest, EveryDamagedDownloadIsRemovedAndFetchedAgainAtTheNextStartOnline) {
+    using Damage = std::string (*)(std::string);
+    struct Kind {
+        const char* name;
+        std::vector<std::pair<std::string, Damage>> damaged;
+        /// Whether what the game shows of it is the download.
+        std::function<bool()> shows;
+    };
+    const auto catalogue = [this] { return manager.checkStorePlusImagesAndSetUDEF(true); };
+    const auto olderStore = [this] { return manager.checkStoreImagesAndSetUDEF(true); };
+    const auto has = [](const char* file) {
+        return [file] { return KORVO_Bridge::sharedBridge()->existCacheFile(file); };
+    };
+    const Kind kinds[] = {
+        {"the catalogue's pictures",
+         {{"sample_snoozle_roundIcon.png", cutShort}, {"sample_patch_bannerPortrait.png", garbled}},
+         catalogue},
+        {"a detail page's picture",
+         {{"sample_patch_bannerLandscape.png", garbled}},
+         [this] {
+             return manager.checkStorePlusImagesAndSetUDEF(true) && manager.checkStorePlusDetailImagesAndSetUDEF();
+         }},
+        {"the older store's picture", {{"sample_valley_bannerLandscape.png", cutShort}}, olderStore},
+        {"the banner's picture", {{"com.quorvandell.bay_banner.png", garbled}}, has("com.quorvandell.bay_banner.png")},
+        {"the catalogue", {{"list_store_plus_en.json", garbled}}, catalogue},
+        {"the older store's list", {{"list_store_en.xml", cutShort}}, olderStore},
+        {"the house ads' list",
+         {{"list_adv.xml", garbled}},
+         [this] {
+             manager.loadAdvList();
+             return !manager.getListAdv().empty();
+         }},
+        {"the banners' list",
+         {{"list_banner.xml", cutShort}},
+         [this] {
+             manager.loadBannerList();
+             return !manager.getListBanner().empty();
+         }},
+        {"the spreadsheet", {{"Localized_String_Online.ods", cutShort}}, has("Localized_String_Online.ods")},
+    };
+    start();
+    ASSERT_TRUE(allChecksPass());
+    const std::vector<int> served = checkNumbers();
+    ASSERT_THAT(served, testing::Each(1));
+    requestsTo(server);
+
+    for (const auto& [name, damaged, shows] : kinds) {
+        SCOPED_TRACE(name);
+        for (const auto& [file, damage] : damaged) write(file, damage(content(file)));
+
+        goOffline();
+        start();
+        EXPECT_FALSE(shows());
+        EXPECT_FALSE(files::exists(path(damaged.front().first))) << "removed";
+
+        goOnline();
+        start();
+        shows();
+        EXPECT_TRUE(settleNetwork());
+        EXPECT_TRUE(shows());
+        for (const auto& [file, damage] : damaged)
+            EXPECT_TRUE(KORVO_Bridge::sharedBridge()->existCacheFile(file)) << file;
+        EXPECT_TRUE(allChecksPass());
+        EXPECT_EQ(checkNumbers(), served);
+
+        requestsTo(server);
+        start();
+        EXPECT_THAT(requestsTo(server, "GET *"), IsEmpty()) << "nothing is fetched again";
+        EXPECT_EQ(checkNumbers(), served);
+    }
+}
+
+TEST_F(WorkersTest, APictureCutShortWhileItIsDownloadedIsNeverTrusted) {
+    constexpr char PICTURE[] = "sample_dabble_roundIcon.png";
+    const std::string png = files::read(PICTURE).value();
+    Image photo(320, 240);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.at(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
+    }
+    ASSERT_TRUE(photo.save(path("x.jpg")));
+    const std::string jpeg = content("x.jpg");
+    using enum ContentServer::Answer::Manner;
+    const struct {
+        const char* name;
+        ContentServer::Answer answer;
+        bool diskCutsShort, kept;
+    } cases[] = {
+        {"a PNG cut off without a length", {cutShort(png), 200, Unframed}, false, false},
+        {"a JPEG cut off without a length", {cutShort(jpeg), 200, Unframed}, false, false},
+        {"cut off between chunks", {png, 200, CutOff}, false, false},
+        {"a whole PNG without a length", {png, 200, Unframed}, false, true},
+        {"a whole JPEG without a length", {jpeg, 200, Unframed}, false, true},
+        {"written to a disk that takes half", {png}, true, false},
+    };
+    manager.loadKORVO_StorePlus();
+    ASSERT_THAT(fetched(), testing::Not(IsEmpty()));
+    for (const auto& [name, answer, diskCutsShort, kept] : cases) {
+        SCOPED_TRACE(name);
+        files::remove(path(PICTURE));
+        server.answer(std::string("/pictures/") + PICTURE, answer);
+        store().setInt("DATACHECK_FILE_STORE_PLUS", 0);
+        if (diskCutsShort) {
+            // Only for the picture, which is written under its name and an ending of its own until it is whole.
+            files::setWriteCall([&](int file, const void* data, size_t size) -> ssize_t {
+                const std::string written = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file));
+                if (written.find(PICTURE) == written.npos) return ::write(file, data, size);
+                if (size < png.size()) return errno = ENOSPC, -1;
+                return ::write(file, data, size / 2);
+            });
+        }
+        manager.loadKORVO_StorePlus();
+        EXPECT_THAT(fetched(), testing::Contains(testing::EndsWith(PICTURE)));
+        files::setWriteCall({});
+        EXPECT_EQ(manager.checkStorePlusImagesAndSetUDEF(true), kept);
+        EXPECT_EQ(store().getInt("DATACHECK_FILE_STORE_PLUS"), kept ? 1 : 0);
+
+        server.behave();
+        manager.loadKORVO_StorePlus();
+        fetched();
+        EXPECT_TRUE(manager.checkStorePlusImagesAndSetUDEF(true)) << "the next whole answer";
+    }
 }

@@ -21,7 +21,7 @@ void fillOnline(const std::vector<SheetTable>& tables, const std::vector<std::st
 
 std::vector<std::string> keysOf(const std::string& table) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : parseStringTable(table)) keys.push_back(key);
+    for (const auto& [key, value] : parseStringTable(table).texts) keys.push_back(key);
     return keys;
 }
 
@@ -41,6 +41,7 @@ TEST_F(LocalizedStringTest, EveryLanguageHasEveryKeyOnceAndWellFormed) {
             ++entries;
         }
         EXPECT_EQ(entries, english.size()) << code << " repeats a key, or has a text with a comment mark";
+        EXPECT_THAT(parseStringTable(table).badLines, testing::IsEmpty()) << code;
 
         setLanguageCode(code);
         clearLocalizedString();
@@ -100,21 +101,66 @@ TEST(CurrentLanguage, FollowsTheDeviceAtEveryCall) {
     EXPECT_EQ(currentLanguage(), "fr") << "a language that is set comes first";
 }
 
-TEST(StringTable, KeepsTheParseRulesThatExistingTablesRelyOn) {
-    const auto table = parseStringTable(
-        "\t\"plain\" = \" two\\nlines \";\n"
-        "\"tight\"=\"a=b\";;\n"
-        "\"plain\" = \"second\";\n"
-        "\"gap\" = \"value\" ;\n"
-        "\"link\" = \"https://x\";\n"
-        "\"return\" = \"r\";\r\n"
-        "bare=1\n"
-        "=odd\n"
-        "no sign\n"
-        "\"late\" = \"x\"; /* remark */");
-    EXPECT_THAT(table, testing::UnorderedElementsAre(Pair("plain", " two\nlines "), Pair("tight", "a=b"),
-                                                     Pair("gap", "value\" "), Pair("return", "r\";\r"),
-                                                     Pair("bar", "1"), Pair("=odd", "odd")));
+namespace {
+
+enum class Line { Entry, Bad, Skipped };
+
+/// One line of a table, and what it is read as: an entry gives its text for its key, and nothing else is read.
+struct TableLine {
+    std::string line;
+    Line is;
+    std::string key = "";
+    std::string text = "";
+};
+
+const TableLine TABLE_LINES[] = {
+    {R"("plain" = "Plain";)", Line::Entry, "plain", "Plain"},
+    {"\t\"tab\"\t=\t\" two\\nlines \";", Line::Entry, "tab", " two\nlines "},
+    {R"("tight"="a=b";)", Line::Entry, "tight", "a=b"},
+    {R"("gap" = "value" ;)", Line::Entry, "gap", "value"},
+    {"\"return\" = \"r\";\r", Line::Entry, "return", "r"},
+    {R"("quote" = "say \"hi\"";)", Line::Entry, "quote", "say \"hi\""},
+    {R"("slash" = "back\\slash\\";)", Line::Entry, "slash", "back\\slash\\"},
+    {R"("other" = "a\tb";)", Line::Entry, "other", "a\\tb"},
+    {R"("esc\"aped" = "key";)", Line::Entry, "esc\"aped", "key"},
+    {R"("empty" = "";)", Line::Entry, "empty", ""},
+    {R"("no semicolon" = "b")", Line::Bad},
+    {R"("unquoted" = b;)", Line::Bad},
+    {R"("unquoted key = "b";)", Line::Bad},
+    {R"("open" = "b;)", Line::Bad},
+    {R"("escaped end" = "b\";)", Line::Bad},
+    {R"("quote inside" = "a"b";)", Line::Bad},
+    {R"("after" = "b"; x)", Line::Bad},
+    {R"("twice" = "b";;)", Line::Bad},
+    {R"("no sign" "b";)", Line::Bad},
+    {R"("key only")", Line::Bad},
+    {"bare=1", Line::Bad},
+    {"=odd", Line::Bad},
+    {"no sign at all", Line::Bad},
+    {std::string("\"nul\" = \"a\0b\";", 14), Line::Entry, "nul", std::string("a\0b", 3)},
+    {"/* English */", Line::Skipped},
+    {R"("link" = "https://x";)", Line::Skipped},
+    {R"("late" = "x"; /* remark */)", Line::Skipped},
+    {"", Line::Skipped},
+    {" \t\r", Line::Skipped},
+};
+
+}  // namespace
+
+TEST(StringTable, TheLinesItNamesAreExactlyThoseItLeavesOut) {
+    for (const TableLine& table : TABLE_LINES) {
+        SCOPED_TRACE(testing::PrintToString(table.line));
+        const StringTable read = parseStringTable("\"before\" = \"1\";\n" + table.line + "\n\"after\" = \"2\";\n");
+        std::map<std::string, std::string> expected = {{"before", "1"}, {"after", "2"}};
+        if (table.is == Line::Entry) expected[table.key] = table.text;
+        EXPECT_EQ(read.texts, expected);
+        EXPECT_EQ(read.badLines, table.is == Line::Bad ? std::vector{2} : std::vector<int>{});
+    }
+
+    const StringTable repeated = parseStringTable("\"a\" = \"first\";\n\"b\" = \"\";\n\"a\" = \"second\";\n\"a\" = b");
+    EXPECT_THAT(repeated.texts, testing::UnorderedElementsAre(Pair("a", "first"), Pair("b", "")));
+    EXPECT_THAT(repeated.badLines, testing::ElementsAre(3, 4)) << "a repeated key leaves its line out";
+    EXPECT_THAT(parseStringTable("").texts, testing::IsEmpty());
 }
 
 TEST_F(LocalizedStringTest, OnlineTextsComeFirstAndAreReplacedOnlyByACompleteSheet) {

@@ -4,6 +4,7 @@
 
 #include "KORVO/services/KORVO_UserDefault.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
 #include "game/common/Tutorial.h"
 #include "support/Services.h"
 
@@ -18,8 +19,6 @@ constexpr int DAY = 1440;
 struct Reads {
     const char* reader;
     const StoredNumber& number;
-    /// The reader's own fallback, when it is not the key's usual one.
-    std::optional<int> readWith;
     /// For a missing key, "-1", INT_MIN, INT_MAX, a number too large for an integer, one too small, and text.
     std::array<int, 7> odd;
     std::vector<std::pair<std::string, int>> others;
@@ -33,42 +32,42 @@ TEST_F(StoredNumbersTest, AValueTheGameCannotUseReadsAsItsDefault) {
                       farAway = std::to_string(NOW + 2 * 366 * DAY);
     const std::vector<std::pair<std::string, int>> times = {
         {"0", 0}, {kept, NOW - 5}, {month, NOW + 28 * DAY}, {farAway, 0}};
+    constexpr int FAR_END = NOW + stored::FAR_AHEAD;
+    const std::vector<std::pair<std::string, int>> pauses = {
+        {"0", 0}, {kept, NOW - 5}, {month, NOW + 28 * DAY}, {farAway, FAR_END}, {std::to_string(FAR_END), FAR_END}};
     const std::vector<std::pair<std::string, int>> counts = {{"0", 0}, {"20261230", 20261230}};
     const Reads table[] = {
-        {"the house",
+        {"the house and the rooms",
          tutorial::STEP,
-         {},
          {2, 2, 2, 11, 11, 2, 2},
          {{"1", 2}, {"7", 7}, {"11", 11}, {"12", 11}, {"100", 11}}},
-        {"a room", tutorial::STEP, 11, {11, 2, 2, 11, 11, 2, 11}, {{"0", 2}, {"10", 10}, {"100", 11}}},
-        {"a page counting",
+        {"a page counting and the popup",
          stored::ACTIONS_LEFT_AFTER_RETURN,
-         {},
          {2, -1, 2, 2, 2, 2, 2},
          {{"2", 2}, {"3", 2}, {"-500", -500}, {"-2147483647", -2147483647}}},
-        {"the popup", stored::ACTIONS_LEFT_AFTER_RETURN, 0, {0, -1, 0, 0, 0, 0, 0}, {{"1", 1}, {"3", 0}}},
-        {"a page counting", stored::ACTIONS_LEFT_IN_ALL, {}, {6, -1, 6, 6, 6, 6, 6}, {{"6", 6}, {"7", 6}, {"-9", -9}}},
-        {"the popup", stored::ACTIONS_LEFT_IN_ALL, 0, {0, -1, 0, 0, 0, 0, 0}, {{"5", 5}, {"7", 0}}},
-        {"the popup", stored::LAST_POPUP_TIME, {}, {0, 0, 0, 0, 0, 0, 0}, times},
-        {"the popup", stored::NEXT_PROMO_TIME, {}, {0, 0, 0, 0, 0, 0, 0}, times},
-        {"the popup", stored::NEXT_VOTE_TIME, {}, {0, 0, 0, 0, 0, 0, 0}, times},
-        {"the popup", stored::NEXT_POPUP_ID, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, {{"1", 1}}},
-        {"the launch", stored::INSTALL_DATE, {}, {0, 0, 0, 0, 0, 0, 0}, times},
-        {"the return", stored::REMOTE_CONFIG_TIME, NOW, {NOW, NOW, NOW, NOW, NOW, NOW, NOW}, {{kept, NOW - 5}}},
-        {"the house ads", stored::ADS_CHECK, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
-        {"the banners", stored::BANNERS_CHECK, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
-        {"the older store", stored::STORE_CHECK, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
-        {"the catalogue", stored::STORE_PLUS_CHECK, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
-        {"the house ads", stored::NEXT_AD, {}, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, {{"3", 3}}},
-        {"the configuration", stored::HOME_TEST_GROUP, {}, {-1, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, -1}, {}},
-        {"the configuration", stored::SEQUENCE_TEST_GROUP, {}, {-1, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, -1}, {}},
-        {"the configuration", stored::MULTI_HOMEPAGE, {}, {0, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0}, {}},
+        {"a page counting and the popup",
+         stored::ACTIONS_LEFT_IN_ALL,
+         {6, -1, 6, 6, 6, 6, 6},
+         {{"6", 6}, {"7", 6}, {"-9", -9}}},
+        {"the popup", stored::LAST_POPUP_TIME, {0, 0, 0, 0, 0, 0, 0}, times},
+        {"the popup", stored::NEXT_PROMO_TIME, {0, 0, 0, FAR_END, FAR_END, 0, 0}, pauses},
+        {"the popup", stored::NEXT_VOTE_TIME, {0, 0, 0, FAR_END, FAR_END, 0, 0}, pauses},
+        {"the popup", stored::NEXT_POPUP_ID, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, {{"1", 1}}},
+        {"the launch", stored::INSTALL_DATE, {0, 0, 0, 0, 0, 0, 0}, times},
+        {"the return", stored::REMOTE_CONFIG_TIME, {NOW, NOW, NOW, NOW, NOW, NOW, NOW}, {{kept, NOW - 5}}},
+        {"the house ads", stored::ADS_CHECK, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
+        {"the banners", stored::BANNERS_CHECK, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
+        {"the older store", stored::STORE_CHECK, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
+        {"the catalogue", stored::STORE_PLUS_CHECK, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, counts},
+        {"the house ads", stored::NEXT_AD, {0, 0, 0, INT_MAX, INT_MAX, 0, 0}, {{"3", 3}}},
+        {"the configuration", stored::HOME_TEST_GROUP, {-1, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, -1}, {}},
+        {"the configuration", stored::SEQUENCE_TEST_GROUP, {-1, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, -1}, {}},
+        {"the configuration", stored::MULTI_HOMEPAGE, {0, -1, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0}, {}},
         {"the configuration",
          stored::AMPLITUDE_SHARE,
-         {},
          {-1, -1, -1, -1, -1, -1, -1},
          {{"0", 0}, {"100", 100}, {"101", -1}}},
-        {"the configuration", stored::FIREBASE_SHARE, {}, {-1, -1, -1, -1, -1, -1, -1}, {{"40", 40}, {"101", -1}}},
+        {"the configuration", stored::FIREBASE_SHARE, {-1, -1, -1, -1, -1, -1, -1}, {{"40", 40}, {"101", -1}}},
     };
     // The time of the apps report is shared through the host, and tried in the report's test.
     const char* const odd[] = {"-1", "-2147483648", "2147483647", "99999999999", "-99999999999", "12 ducks"};
@@ -76,9 +75,7 @@ TEST_F(StoredNumbersTest, AValueTheGameCannotUseReadsAsItsDefault) {
     for (const Reads& reads : table) {
         SCOPED_TRACE(std::string(reads.number.key) + " read by " + reads.reader);
         StoredNumber number = reads.number;
-        const auto read = [&] {
-            return reads.readWith ? store().getInt(number, *reads.readWith) : store().getInt(number);
-        };
+        const auto read = [&] { return store().getInt(number); };
         number.key = "NEVER SET";
         EXPECT_EQ(read(), reads.odd[0]) << "missing";
         number.key = reads.number.key;
@@ -91,6 +88,28 @@ TEST_F(StoredNumbersTest, AValueTheGameCannotUseReadsAsItsDefault) {
             EXPECT_EQ(read(), expected) << value;
         }
     }
+}
+
+TEST_F(StoredNumbersTest, APausePastTheWindowIsKeptAtItsFarEndAndSoComesAtLast) {
+    int now = NOW;
+    clock::setSource([&] { return now * 60.0; });
+    const StoredNumber& pause = stored::NEXT_PROMO_TIME;
+    store().setString(pause.key, "2147483647");
+    EXPECT_EQ(store().getInt(pause), NOW + stored::FAR_AHEAD);
+    now += 30 * DAY;
+    EXPECT_EQ(store().getInt(pause), NOW + stored::FAR_AHEAD) << "it stays where it was first read";
+    store().flush();
+    EXPECT_EQ(KeyValueStore(files::writableDirectory() + "settings.xml").text(pause.key),
+              std::to_string(NOW + stored::FAR_AHEAD));
+
+    // A hundred years, or an hour count that no integer of minutes holds, is kept at the far end.
+    for (const long long minutes : {100LL * 365 * DAY, 60LL * INT_MAX, LLONG_MAX - now}) {
+        store().setInt(pause, now + minutes);
+        EXPECT_EQ(store().text(pause.key), std::to_string(now + stored::FAR_AHEAD)) << minutes;
+    }
+    store().setInt(stored::LAST_POPUP_TIME, now + 60LL * INT_MAX);
+    EXPECT_EQ(store().text(stored::LAST_POPUP_TIME.key), std::to_string(now + stored::FAR_AHEAD));
+    clock::setSource({});
 }
 
 // Without a host the protected numbers are kept in the plain store, where a number too large is no number.

@@ -3,7 +3,10 @@
 #include "KORVO/services/KORVO_Bridge.h"
 #include "KORVO/widgets/KORVO_KidsControlButton2.h"
 #include "KORVO/widgets/KORVO_KidsControlPopUp.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "support/Damage.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -128,6 +131,44 @@ TEST_F(ParentalGateTest, AButtonWithNoLayerAboveItReportsThatAndStillAsks) {
     EXPECT_TRUE(scene()->getChildByTag(KORVO_KidsControlPopUp::TAG));
     choose(gateAnswer());
     EXPECT_EQ(events(), (Names{"through", "closed"}));
+}
+
+/// The pixels of a box of the window in the sum's blue.
+int blueInkIn(const Image& screen, const Rect& box) {
+    int ink = 0;
+    for (int y = std::max<int>(box.minY(), 0); y < std::min<int>(box.maxY(), screen.height()); ++y) {
+        for (int x = std::max<int>(box.minX(), 0); x < std::min<int>(box.maxX(), screen.width()); ++x) {
+            const Color4 pixel = screen.at(x, screen.height() - 1 - y);
+            ink += pixel.b > pixel.r + 80;
+        }
+    }
+    return ink;
+}
+
+// With the second half of the table that draws its glyphs garbled, the sum's font still opens, but draws none of
+// them: the sum is drawn in the system font, so that a grown-up can answer, and the font is named once.
+TEST_F(ParentalGateTest, ASumWhoseFontCannotDrawIsSetInTheSystemFont) {
+    std::string font = files::read("LuckiestGuy.ttf").value();
+    const auto [start, length] = fontTable(font, "CFF ").value();
+    garble(font, start + length / 2, start + length);
+    const TemporaryFolder damaged;
+    files::write(damaged.path() + "/LuckiestGuy.ttf", font);
+    files::setAssetOverlay(damaged.path());
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+
+    openGate();
+    const Player::Sight sum = Player::findText("* + * =").value();
+    EXPECT_TRUE(dynamic_cast<Label&>(*sum.node).usesSystemFont());
+    EXPECT_GT(blueInkIn(screenshot(), sum.box), 500);
+    choose(gateAnswer());
+    EXPECT_EQ(events(), (Names{"through", "closed"}));
+    openGate();
+    tap("kidscontrol_btn_close.png");
+    wait(0.5f);
+    log::setSink({});
+    files::setAssetOverlay({});
+    EXPECT_THAT(lines, testing::ElementsAre("assets: error: cannot load LuckiestGuy.ttf: its glyphs cannot be drawn"));
 }
 
 }  // namespace

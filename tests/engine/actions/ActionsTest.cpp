@@ -1,8 +1,11 @@
 #include "engine/actions/Actions.h"
 
+#include <limits>
+
 #include "engine/actions/Transitions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -250,6 +253,48 @@ TEST_F(AnimationTest, PlaysFromItsFileEvenAfterUnloading) {
     walk->setLoops(1);
     walk->setRestoreOriginalFrame(true);
     EXPECT_EQ(watch(animate(walk), 4), "abcb");
+}
+
+// A frame that would show for less than a step shows for one, and a count of loops that no play could reach is held, so
+// an endless animation of such frames plays on, a frame a step, instead of holding the game.
+TEST_F(AnimationTest, DelaysAndLoopsFromAFileAreHeldToWhatStepsCanShow) {
+    const struct {
+        const char* delay;
+        const char* loops;
+        float heldDelay;
+        int heldLoops;
+    } cases[] = {
+        {"0.1", "2", 0.1f, 2},
+        {"1e-30", "-1", STEP_SECONDS, Animation::ENDLESS},
+        {"0", "-1", STEP_SECONDS, Animation::ENDLESS},
+        {"-1", "1", STEP_SECONDS, 1},
+        {"nan", "nan", STEP_SECONDS, 1},
+        {"inf", "1e30", std::numeric_limits<float>::infinity(), 1000000},
+        {"0.1", "-1e30", 0.1f, Animation::ENDLESS},
+    };
+    std::string entries;
+    for (const auto& with : cases) {
+        entries += format("<key>%s %s</key><dict><key>delay</key><real>%s</real><key>loops</key><real>%s</real>",
+                          with.delay, with.loops, with.delay, with.loops) +
+                   "<key>frames</key><array><string>a</string><string>b</string><string>c</string></array></dict>";
+    }
+    files::write(file_, "<plist><dict><key>sheets</key><array><string>" + sheet_ +
+                            "</string></array><key>animations</key><dict>" + entries + "</dict></dict></plist>");
+    for (const auto& with : cases) {
+        const Animation* animation = animations().get(format("%s %s", with.delay, with.loops), file_);
+        EXPECT_EQ(animation->getDelay(), with.heldDelay) << with.delay;
+        EXPECT_EQ(animation->getLoops(), with.heldLoops) << with.loops;
+    }
+
+    Animation* endless = animations().get("1e-30 -1");
+    ASSERT_GE(endless->getDelay(), STEP_SECONDS) << "it would never end a step";
+    node_->runAction(animate(endless));
+    std::string seen;
+    for (int step = 0; step < 7; ++step) {
+        wait(STEP_SECONDS);
+        seen += node_->getSpriteFrame()->name();
+    }
+    EXPECT_EQ(seen, "bcabcab");
 }
 
 TEST_F(ActionsTest, TransitionsShowTheOldSceneThenTheNew) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
@@ -104,4 +105,25 @@ TEST(Text, Utf8RoundTripsAndSurvivesDamage) {
     EXPECT_EQ(decodeUtf8("aé日🛁"), U"aé日🛁");
     EXPECT_EQ(encodeUtf8(U"aé日🛁"), "aé日🛁");
     EXPECT_EQ(decodeUtf8("a\xC0\x80z\xE6\x97"), U"a\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(Text, AnExcerptCutsTheBytesAsTheyCameAndThenEscapesThem) {
+    const std::string a39(39, 'a'), a40(40, 'a');
+    const std::tuple<std::string, size_t, std::string> cases[] = {
+        {"rubber duck", 40, "rubber duck"},
+        {a40, 40, a40},
+        {a40 + "b", 40, a40 + "..."},
+        // An escape is never cut in half, and what lies past the cut is not escaped at all.
+        {a39 + "\n" + "b", 40, a39 + "\\x0a..."},
+        {a40 + "\n", 40, a40 + "..."},
+        // A character of several bytes is kept whole or left out.
+        {a39 + "é", 40, a39 + "..."},
+        {a39 + "é", 41, a39 + "é"},
+        {std::string(38, 'a') + "日本", 40, std::string(38, 'a') + "..."},
+        {"🛁🛁", 5, "🛁..."},
+        {std::string("rev\0olute", 9), 40, "rev\\x00olute"},
+        {"\t\r\x1b\x7f", 40, "\\x09\\x0d\\x1b\\x7f"},
+        {"C:\\bath\\x0a", 40, "C:\\\\bath\\\\x0a"},
+    };
+    for (const auto& [text, longest, shown] : cases) EXPECT_EQ(excerpt(text, longest), shown) << text;
 }

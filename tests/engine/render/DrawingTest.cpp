@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,6 +14,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -29,6 +34,13 @@ protected:
         const std::string path = files::writableDirectory() + "picture.png";
         image.save(path);
         return path;
+    }
+
+    /// A sheet's array of numbers, as the file spells them.
+    static std::string numbers(const std::string& key, const std::vector<std::string>& values) {
+        std::string text = "<key>" + key + "</key><array>";
+        for (const std::string& value : values) text += "<real>" + value + "</real>";
+        return text + "</array>";
     }
 
     Sprite* inCorner(Sprite* sprite) {
@@ -81,15 +93,10 @@ TEST_F(DrawingTest, SpritesOfOnePictureShareItsFrameWhileAnyHoldsIt) {
 }
 
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
-    const auto numbers = [](const std::string& key, std::initializer_list<int> values) {
-        std::string text = "<key>" + key + "</key><array>";
-        for (const int value : values) text += "<real>" + std::to_string(value) + "</real>";
-        return text + "</array>";
-    };
     const std::string sheet = files::writableDirectory() + "sheet.plist";
     files::write(sheet, "<plist><dict><key>texture</key><string>" + writePicture() +
-                            "</string><key>frames</key><dict><key>leaf</key><dict>" + numbers("size", {100, 100}) +
-                            numbers("trim", {50, 10, 40, 40}) + numbers("rect", {20, 0, 20, 20}) +
+                            "</string><key>frames</key><dict><key>leaf</key><dict>" + numbers("size", {"100", "100"}) +
+                            numbers("trim", {"50", "10", "40", "40"}) + numbers("rect", {"20", "0", "20", "20"}) +
                             "</dict></dict></dict></plist>");
     ASSERT_TRUE(spriteFrames().addSheet(sheet));
     inCorner(Sprite::createWithSpriteFrameName("leaf"));
@@ -101,6 +108,56 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
     EXPECT_EQ(pixelAt({70, 70}), GREEN);
     EXPECT_EQ(pixelAt({70, 45}), DARK);
     EXPECT_EQ(pixelAt({45, 70}), DARK);
+}
+
+// A frame with a number that no picture can have is missing: it gets the stand-in, and one line that names the sheet
+// and the frame. Its neighbours are whole.
+TEST_F(DrawingTest, AFrameWithANumberNoPictureCanHaveIsMissingAndNamedWithItsSheet) {
+    const std::vector<std::string> SIZE{"20", "20"}, PART{"0", "0", "20", "20"};
+    const struct {
+        const char* frame;
+        std::vector<std::string> size, trim, rect;
+        std::string says;
+    } cases[] = {
+        {"whole", SIZE, PART, PART, ""},
+        {"nan", {"nan", "20"}, PART, PART, "a size of nan x 20"},
+        {"inf", {"20", "inf"}, PART, PART, "a size of 20 x inf"},
+        {"negative", {"-1", "20"}, PART, PART, "a size of -1 x 20"},
+        {"huge", {"1e30", "20"}, PART, PART, "a size of 1e+30 x 20"},
+        {"zero", {"20", "0"}, PART, PART, "a size of 20 x 0"},
+        {"without a size", {}, PART, PART, "a size of 0 x 0"},
+        {"kept from nan", SIZE, {"nan", "0", "20", "20"}, PART, "a kept part that is not four lengths"},
+        {"kept from before the picture", SIZE, {"0", "-5", "20", "20"}, PART, "a kept part that is not four lengths"},
+        {"kept to inf", SIZE, {"0", "0", "inf", "20"}, PART, "a kept part that is not four lengths"},
+        {"placed far off", SIZE, PART, {"1e30", "0", "20", "20"}, "a place in its texture that is not four lengths"},
+        {"placed nan wide", SIZE, PART, {"0", "0", "20", "nan"}, "a place in its texture that is not four lengths"},
+    };
+    std::string frames;
+    for (const auto& with : cases) {
+        frames += std::string("<key>") + with.frame + "</key><dict>" + numbers("size", with.size) +
+                  numbers("trim", with.trim) + numbers("rect", with.rect) + "</dict>";
+    }
+    const std::string sheet = files::writableDirectory() + "sheet.plist";
+    files::write(sheet, "<plist><dict><key>texture</key><string>" + writePicture() +
+                            "</string><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(spriteFrames().addSheet(sheet));
+
+    std::vector<std::string> expected;
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.frame);
+        EXPECT_EQ(spriteFrames().find(with.frame) != nullptr, with.says.empty());
+        Sprite* sprite = Sprite::createWithSpriteFrameName(with.frame);
+        EXPECT_EQ(sprite->getContentSize(), with.says.empty() ? Size(20, 20) : Size(1, 1));
+        if (!with.says.empty())
+            expected.push_back(std::string("assets: error: cannot load ") + with.frame + ": \"" + sheet +
+                               "\" gives it " + with.says);
+    }
+    log::setSink({});
+    EXPECT_EQ(lines, expected);
+    inCorner(Sprite::createWithSpriteFrameName("whole"));
+    EXPECT_EQ(pixelAt({10, 10}), RED);
 }
 
 // A packaged picture damaged at its own size keeps its size and shows nothing; so does a frame that no sheet has. A
@@ -143,6 +200,41 @@ TEST_F(DrawingTest, WhatDoesNotLoadLeavesAGapAndIsLoggedOnce) {
     log::setSink({});
     files::setAssetOverlay({});
     EXPECT_THAT(lines, testing::SizeIs(6));
+}
+
+// Pictures are decoded on threads of their own, several at once. What each decoder says goes into the line that names
+// its own file: damaged in two ways, each picture's line says which.
+TEST_F(DrawingTest, PicturesDecodedAtOnceAreEachNamedWithWhatTheirDecoderSaid) {
+    const std::string whole = files::read("war_bimbi.png").value();
+    std::string badHeader = whole, badPixels = whole;
+    constexpr size_t HEADER_CHECKSUM = 29;
+    badHeader[HEADER_CHECKSUM] ^= 1;
+    garble(badPixels, whole.size() / 2, whole.size() / 2 + 64);
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    constexpr int PICTURES = 8;
+    std::vector<RefPtr<Texture>> decoding;
+    for (int i = 0; i < PICTURES; ++i)
+        decoding.emplace_back(Texture::createInBackground(i % 2 ? badHeader : badPixels, {}, format("%d.png", i)));
+    const auto count = [&] {
+        const std::lock_guard lock(mutex);
+        return lines.size();
+    };
+    for (int tries = 0; tries < 1000 && count() < PICTURES; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    log::setSink({});
+
+    ASSERT_EQ(lines.size(), PICTURES);
+    for (int i = 0; i < PICTURES; ++i) {
+        const std::string said = format("assets: error: cannot load %d.png: its decoder says: libpng error: ", i);
+        const auto line = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(said); });
+        ASSERT_NE(line, lines.end()) << i;
+        EXPECT_EQ(line->ends_with("IHDR: CRC error"), i % 2 == 1) << *line;
+    }
 }
 
 TEST_F(DrawingTest, BlendsInDepthOrderAndCascadesOnlyWhenAsked) {

@@ -46,6 +46,42 @@ TEST_F(ParticlesTest, ABurstFromAFileFliesAndRemovesItself) {
     EXPECT_EQ(log::missingAssets(), std::vector<std::string>{"no such.plist"});
 }
 
+// A file that asks for more particles, or faster, than any effect could use is held to what the game can carry, and one
+// that asks for what is not a number gets none.
+TEST_F(ParticlesTest, CountsAndRatesFromAFileAreHeldToWhatTheGameCanCarry) {
+    const struct {
+        const char* maxParticles;
+        const char* emissionRate;
+        int heldCount;
+        float heldRate;
+    } cases[] = {
+        {"7", nullptr, 7, 5},
+        // Its rate, a whole count over a life, is of the count as held.
+        {"2000000000", nullptr, ParticleSettings::MOST_PARTICLES, ParticleSettings::MOST_PARTICLES / 1.4f},
+        {"1e30", "1e30", ParticleSettings::MOST_PARTICLES, ParticleSettings::HIGHEST_RATE},
+        {"inf", "inf", ParticleSettings::MOST_PARTICLES, ParticleSettings::HIGHEST_RATE},
+        {"20", "1e30", 20, ParticleSettings::HIGHEST_RATE},
+        {"nan", "nan", 0, 0},
+        {"-5", "-100", 0, 0},
+    };
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.maxParticles);
+        const std::string file = files::writableDirectory() + "held.plist";
+        std::string values = std::string("<key>maxParticles</key><real>") + with.maxParticles +
+                             "</real><key>life</key><real>1.4</real><key>speed</key><real>4</real>";
+        if (with.emissionRate) values += std::string("<key>emissionRate</key><real>") + with.emissionRate + "</real>";
+        files::write(file, "<plist><dict>" + values + "</dict></plist>");
+        auto* system = ParticleSystem::create(file);
+        EXPECT_EQ(system->settings().maxParticles, with.heldCount);
+        EXPECT_FLOAT_EQ(system->settings().emissionRate, with.heldRate);
+        scene()->addChild(system);
+        wait(1.2f);
+        // None has lived out its life yet.
+        EXPECT_NEAR(system->getParticleCount(), std::min<float>(with.heldCount, with.heldRate * 1.2f), 1);
+        system->removeFromParent();
+    }
+}
+
 TEST_F(ParticlesTest, PositionTypeSaysWhatParticlesMoveWith) {
     using enum ParticleSystem::PositionType;
     for (const auto& [type, place] :

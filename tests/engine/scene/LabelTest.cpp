@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <optional>
 
+#include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -70,4 +73,13 @@ TEST_F(LabelTest, AlignsSpacesAndCastsAShadow) {
 
     label->enableShadow({255, 0, 0, 255}, {-30, -10});
     EXPECT_TRUE(isNear(inkBox({255, 0, 0}).origin, bottomRight.origin - Vec2(30, 10), 1));
+}
+
+// A pipe that nothing writes to, where a font was, would hold up the label that opened it until something did.
+TEST_F(LabelTest, APipeWhereAFontWasGivesTheSystemFontAtOnce) {
+    const std::string pipe = files::writableDirectory() + "pipe.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Label* label = Label::createWithTTF("text", pipe, 20);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->usesSystemFont());
 }

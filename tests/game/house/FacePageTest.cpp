@@ -3,6 +3,8 @@
 #include <set>
 
 #include "KORVO/services/KORVO_Bridge.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "game/common/GameManager.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +63,23 @@ TEST_F(FacePageTest, EarlyAndRepeatedChoicesChangeNothing) {
     EXPECT_TRUE(state().getCharacterIsDirty());
     EXPECT_FALSE(state().findVestito(1107).absent);
     EXPECT_THAT(bridge_->labels, testing::IsEmpty());
+}
+
+TEST_F(FacePageTest, AChildSavedWithAnEthnicityItsPiecesDoNotHaveLeavesAsItWasSeenAndLaughs) {
+    const std::string path = files::writableDirectory() + "collection.xml";
+    std::string saved = files::read(path).value();
+    files::write(path, saved.replace(saved.find("etnia=\"2\""), 9, "etnia=\"99\""));
+    state().setCharacterIsDirty(false);
+    play(
+        "set TUTORIAL_STATE 11\npage 2\nwait 3\nexpect picture capelli_F_E2_02_btn.png\ntap home.png\nawait page "
+        "MainPage\n"
+        "await picture espressione_F_E2_laughing.png");
+    const modelCharacter* written = state().loadCollection()->getCharacters().at(0);
+    EXPECT_EQ(written->getEtnia(), 2);
+    std::set<int> writtenIds;
+    for (const auto& object : written->objects) writtenIds.insert(object->idobj);
+    EXPECT_THAT(writtenIds, testing::ElementsAre(102, 506, 706, 806, 1022, 1107, 2006));
+    EXPECT_THAT(log::missingAssets(), testing::IsEmpty());
 }
 
 TEST_F(FacePageTest, TheDiceReachesEveryChildAndEachIsOfOnePiece) {

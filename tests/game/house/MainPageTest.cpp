@@ -4,8 +4,10 @@
 
 #include "KORVO/widgets/KORVO_HintManager.h"
 #include "KORVO/widgets/KORVO_MessageBox.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/common/Tutorial.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -95,13 +97,12 @@ TEST_F(MainPageTest, AStepPastTheLastIsTheTutorialDoneAndOneBeforeTheFirstItsSta
         }
         EXPECT_FALSE(tutorial::isRunning());
     }
-    // Text is no step: the house starts the tutorial, and to the rooms it is over, as without one.
-    for (const auto& [saved, roomsSeeItRun] :
-         {std::pair{"1", true}, {"-1", true}, {"-2147483648", true}, {"x", false}}) {
+    // Text is no step: the tutorial is at its start, as without one, to the house and to the rooms.
+    for (const char* saved : {"1", "-1", "-2147483648", "x"}) {
         SCOPED_TRACE(saved);
         store().setString("TUTORIAL_STATE", saved);
         play("page 0\nwait 3");
-        EXPECT_EQ(tutorial::isRunning(), roomsSeeItRun);
+        EXPECT_TRUE(tutorial::isRunning());
         for (const Lesson& other : LESSONS | std::views::drop(1)) {
             if (const auto hotspot = Player::findPicture(other.hotspot)) player().tap(hotspot->box.centre());
         }
@@ -198,6 +199,28 @@ TEST_F(MainPageTest, TheExitQuestionCanBeAskedAgainAfterItsBoxHasGone) {
 
     play("back\nwait 1\ntap btnok.png");
     EXPECT_TRUE(stage().isQuitting());
+}
+
+// A font whose header says that an em is 16 units, when its glyphs are drawn on a thousand, would set the question
+// sixty times too large, and the box round it would cover the window. Its text is held to the height of a usual line.
+TEST_F(MainPageTest, TheExitQuestionKeepsToItsBoxInAFontOfATinyEm) {
+    std::string font = files::read("Trebuchet MS Bold.ttf").value();
+    const size_t unitsPerEm = fontTable(font, "head").value().first + 18;
+    font.replace(unitsPerEm, 2, std::string("\x00\x10", 2));
+    const TemporaryFolder damaged;
+    files::write(damaged.path() + "/Trebuchet MS Bold.ttf", font);
+    files::setAssetOverlay(damaged.path());
+
+    openAtStep(11);
+    play("back\nwait 1");
+    const Rect box = Player::findPicture("popupmessage.png").value().box;
+    const Player::Sight question = Player::findText("Do you really want to quit?").value();
+    EXPECT_LT(box.size.height, 0.35f * stage().windowSize().height);
+    EXPECT_EQ(box.united(question.box), box);
+    EXPECT_LE(dynamic_cast<Label&>(*question.node).getLines().size(), 2u);
+    play("tap btncancel.png\nwait 2");
+    EXPECT_FALSE(stage().isQuitting());
+    files::setAssetOverlay({});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ class IronPageTest : public LaundryPageTest {
 protected:
     using LaundryPageTest::LaundryPageTest;
 
+    /// After the tutorial, whose hints would pass over the board.
     void open(const std::vector<int>& dried) {
+        play("set TUTORIAL_STATE 11");
         openWith(GameManager::IronScene, dried, GameManager::Dried);
         play("wait 1.6");
     }

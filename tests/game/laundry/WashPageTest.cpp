@@ -148,14 +148,17 @@ TEST_F(WashPageTest, TheWashMayEndBehindTheCurtainWithoutItsHint) {
     EXPECT_EQ(manager().getVestiti(GameManager::Dirty).size(), 1u);
 }
 
-// A garment dropped into a drum whose scene was damaged, or a scene without the pulley, once brought the game down.
+// A garment dropped into a drum whose scene was damaged, or a scene without the pulley, once brought the game down; a
+// wall with a negative friction hung it.
 TEST_F(WashPageTest, ADrumThatCannotLoadLeavesAPageThatStillAnswers) {
     player();
     files::setAssetOverlay(files::writableDirectory());
     const std::string packaged = files::read("lavatrice.json").value();
     const std::string withoutPulley = std::regex_replace(packaged, std::regex("\"puleggia\""), "\"altro\"");
-    for (const auto& [text, exit] :
-         {std::pair{packaged.substr(0, 500), "back"}, std::pair{withoutPulley, "tap home.png"}}) {
+    const std::string slippery = std::regex_replace(packaged, std::regex("\"friction\": 0.6"), "\"friction\": -1",
+                                                    std::regex_constants::format_first_only);
+    for (const auto& [text, exit] : {std::pair{packaged.substr(0, 500), "back"},
+                                     std::pair{withoutPulley, "tap home.png"}, std::pair{slippery, "back"}}) {
         files::write(files::writableDirectory() + "lavatrice.json", text);
         open({1101, 501});
         play("expect no-picture cestello_washpage.png");

@@ -1,4 +1,5 @@
 #include <box2d/box2d.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <functional>
@@ -139,18 +140,105 @@ void rename(Json::Value& list, const char* name) {
     }
 }
 
+void eachFixture(Json::Value& scene, const std::function<void(Json::Value&)>& change) {
+    for (Json::Value& body : scene["body"]) {
+        for (Json::Value& fixture : body["fixture"]) change(fixture);
+    }
+}
+
+void eachBody(Json::Value& scene, const std::function<void(Json::Value&)>& change) {
+    for (Json::Value& body : scene["body"]) change(body);
+}
+
+/// The packaged scene with more joints, after its three: the axle, the pulley's and the belt.
+std::string withJoints(const std::string& joints, const std::function<void(Json::Value&)>& alsoDamage = {}) {
+    return damaged([&](Json::Value& scene) {
+        std::string errors;
+        const Json::Value added = json::parse("[" + joints + "]", errors).value();
+        for (const Json::Value& joint : added) scene["joint"].append(joint);
+        if (alsoDamage) alsoDamage(scene);
+    });
+}
+
 TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
     files::setAssetOverlay(files::writableDirectory());
     std::vector<std::string> lines;
     log::setSink([&](const std::string& line) { lines.push_back(line); });
-    for (const std::string& text : {
-             std::string(R"({"body": [)"),
-             damaged([](Json::Value& scene) { rename(scene["body"], "puleggia"); }),
-             damaged([](Json::Value& scene) { rename(scene["joint"], "puleggia"); }),
-             damaged([](Json::Value& scene) { scene["joint"][1]["type"] = "weld"; }),
-             damaged([](Json::Value& scene) { rename(scene["image"], "cestello"); }),
-             damaged([](Json::Value& scene) { scene["image"][0]["file"] = "nessuno.png"; }),
-             damaged([](Json::Value& scene) { scene["body"][1]["fixture"][1]["polygon"]["vertices"]["x"].resize(2); }),
+    struct Damage {
+        std::string text;
+        /// Where the line says that the fault lies, and what it is, when it matters.
+        std::string says = "";
+    };
+    const std::string packaged = files::read("lavatrice.json").value();
+    for (const auto& [text, says] : std::initializer_list<Damage>{
+             {R"({"body": [)"},
+             {damaged([](Json::Value& scene) { rename(scene["body"], "puleggia"); })},
+             {damaged([](Json::Value& scene) { rename(scene["joint"], "puleggia"); })},
+             {damaged([](Json::Value& scene) { scene["joint"][1]["type"] = "weld"; })},
+             {damaged([](Json::Value& scene) { rename(scene["image"], "cestello"); })},
+             {damaged([](Json::Value& scene) { scene["image"][0]["file"] = "nessuno.png"; })},
+             {damaged(
+                 [](Json::Value& scene) { scene["body"][1]["fixture"][1]["polygon"]["vertices"]["x"].resize(2); })},
+             // Text after the scene, which the JSON library would pass over.
+             {packaged + "]}x", "Extra non-whitespace after JSON value"},
+             {packaged + std::string(1, '\0') + "]}x", "A NUL byte outside a string"},
+             {packaged + "\n// drawn by hand\n", "A comment, which JSON does not have"},
+             // Numbers that Box2D would turn into NaN, which hangs its time-of-impact solver, or that the drum cannot
+             // use.
+             {damaged([](Json::Value& scene) { scene["body"][1]["fixture"][3]["friction"] = -1; }),
+              "body 1, fixture 3, \"friction\" is negative"},
+             {damaged([](Json::Value& scene) { eachFixture(scene, [](Json::Value& f) { f["friction"] = -1e6; }); }),
+              "body 0, fixture 0, \"friction\" is negative"},
+             {damaged([](Json::Value& scene) { scene["body"][2]["fixture"][0]["density"] = -60; }),
+              "body 2, fixture 0, \"density\" is negative"},
+             {damaged([](Json::Value& scene) { scene["body"][1]["fixture"][5]["restitution"] = -0.5; }),
+              "body 1, fixture 5, \"restitution\" is negative"},
+             {damaged([](Json::Value& scene) { scene["body"][1]["angularDamping"] = -1; }),
+              "body 1, \"angularDamping\" is negative"},
+             {damaged([](Json::Value& scene) { scene["body"][2]["linearDamping"] = -0.1; }),
+              "body 2, \"linearDamping\" is negative"},
+             {damaged([](Json::Value& scene) { scene["body"][1]["massData-mass"] = -5; }),
+              "body 1, \"massData-mass\" is negative"},
+             {damaged([](Json::Value& scene) {
+                  scene["body"][1]["massData-mass"] = 5;
+                  scene["body"][1]["massData-I"] = -5;
+              }),
+              "body 1, \"massData-I\" is negative"},
+             {damaged([](Json::Value& scene) { scene["joint"][1]["maxMotorTorque"] = -1; }),
+              "joint 1, \"maxMotorTorque\" is negative"},
+             {withJoints(R"({"type": "wheel", "bodyA": 0, "bodyB": 2, "localAxisA": {"x": 0, "y": 1},
+                             "springFrequency": 4, "springDampingRatio": -1e5})"),
+              "joint 3, \"springDampingRatio\" is negative"},
+             {withJoints(R"({"type": "wheel", "bodyA": 0, "bodyB": 2, "localAxisA": {"x": 0, "y": 1},
+                             "springFrequency": -4, "springDampingRatio": 0.7})"),
+              "joint 3, \"springFrequency\" is negative"},
+             {withJoints(R"({"type": "weld", "bodyA": 0, "bodyB": 2, "frequency": 2, "dampingRatio": -1})"),
+              "joint 3, \"dampingRatio\" is negative"},
+             {withJoints(R"({"type": "weld", "bodyA": 0, "bodyB": 2, "frequency": -2})"),
+              "joint 3, \"frequency\" is negative"},
+             {withJoints(R"({"type": "distance", "bodyA": 0, "bodyB": 2, "length": 1, "frequency": 3,
+                             "dampingRatio": -0.5})"),
+              "joint 3, \"dampingRatio\" is negative"},
+             {withJoints(R"({"type": "distance", "bodyA": 0, "bodyB": 2, "length": -1})"),
+              "joint 3, \"length\" is negative"},
+             {withJoints(R"({"type": "rope", "bodyA": 0, "bodyB": 2, "maxLength": -1})"),
+              "joint 3, \"maxLength\" is negative"},
+             {withJoints(R"({"type": "prismatic", "bodyA": 0, "bodyB": 2, "localAxisA": {"x": 1, "y": 0},
+                             "enableMotor": true, "maxMotorForce": -1e30})"),
+              "joint 3, \"maxMotorForce\" is negative"},
+             {withJoints(R"({"type": "friction", "bodyA": 0, "bodyB": 2, "maxTorque": -1})"),
+              "joint 3, \"maxTorque\" is negative"},
+             {withJoints(R"({"type": "motor", "bodyA": 0, "bodyB": 2, "maxForce": -1})"),
+              "joint 3, \"maxForce\" is negative"},
+             {withJoints(R"({"type": "motor", "bodyA": 0, "bodyB": 2, "correctionFactor": 1.5})"),
+              "joint 3, \"correctionFactor\" is out of range"},
+             // A spring whose stiffness, worked out from a drum as heavy as a scene may make it, no float can hold.
+             {withJoints(R"({"type": "weld", "bodyA": 0, "bodyB": 1, "frequency": 1e6})",
+                         [](Json::Value& scene) {
+                             scene["body"][1]["massData-mass"] = 1e18;
+                             scene["body"][1]["massData-I"] = 1e30;
+                         }),
+              "joint 3, a joint's spring is too stiff for its bodies"},
          }) {
         // A drum that ran, with things in it, and is then given the damaged scene.
         const std::string overlaid = files::writableDirectory() + "lavatrice.json";
@@ -168,7 +256,8 @@ TEST_F(WasherSceneTest, ADrumThatCannotLoadIsRefusedAndThenDoesNoHarm) {
         EXPECT_EQ(std::ranges::count_if(
                       lines, [](const std::string& line) { return line.find("lavatrice.json: ") != line.npos; }),
                   1)
-            << text;
+            << text.substr(0, 200);
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(says)));
 
         EXPECT_EQ(drum->getWorld(), nullptr);
         EXPECT_EQ(drum->getCestelloSprite(), nullptr);
@@ -272,3 +361,73 @@ TEST_F(WasherSceneTest, AWallDrawnEitherWayRoundKeepsTheWashIn) {
 }
 
 }  // namespace
+
+// Every number of a scene at the farthest that the loader takes it, each group in a drum of its own: through a whole
+// wash, garments, bubbles and the drum keep finite places and speeds, as Box2D needs to go on stepping at all.
+TEST_F(WasherSceneTest, ADrumAtTheLimitsOfItsNumbersStaysFiniteThroughAWholeWash) {
+    files::setAssetOverlay(files::writableDirectory());
+    const std::string overlaid = files::writableDirectory() + "lavatrice.json";
+    const std::pair<const char*, std::string> extremes[] = {
+        {"materials and the world", damaged([](Json::Value& scene) {
+             eachFixture(scene, [](Json::Value& fixture) {
+                 fixture["friction"] = fixture["restitution"] = fixture["density"] = 1e6;
+             });
+             eachBody(scene, [](Json::Value& body) { body["gravityScale"] = 1e6; });
+             scene["gravity"]["x"] = 1e6;
+             scene["gravity"]["y"] = -1e6;
+             scene["joint"][2]["ratio"] = -1e6;
+         })},
+        {"heavy bodies", damaged([](Json::Value& scene) {
+             eachBody(scene, [](Json::Value& body) {
+                 body["massData-mass"] = 1e18;
+                 body["massData-I"] = 1e30;
+                 body["gravityScale"] = -1e6;
+                 body["angularVelocity"] = 1e6;
+             });
+         })},
+        {"damped bodies", damaged([](Json::Value& scene) {
+             eachBody(scene, [](Json::Value& body) { body["linearDamping"] = body["angularDamping"] = 1e6; });
+         })},
+        // The pulley made as heavy as the stiffest spring allows.
+        {"joints", withJoints(R"({"type": "wheel", "bodyA": 0, "bodyB": 2, "localAxisA": {"x": 0, "y": 1},
+                                  "springFrequency": 1e6, "springDampingRatio": 1e6, "enableMotor": true,
+                                  "motorSpeed": 1e6, "maxMotorTorque": "7f7fffff"},
+                                 {"type": "distance", "bodyA": 0, "bodyB": 1, "length": 1e6, "frequency": 1e6,
+                                  "dampingRatio": 1e6},
+                                 {"type": "weld", "bodyA": 1, "bodyB": 2, "frequency": 1e6, "dampingRatio": 1e6},
+                                 {"type": "prismatic", "bodyA": 0, "bodyB": 2, "localAxisA": {"x": 1e6, "y": 1},
+                                  "enableMotor": true, "motorSpeed": -1e6, "maxMotorForce": "7f7fffff"},
+                                 {"type": "friction", "bodyA": 0, "bodyB": 1, "maxForce": "7f7fffff",
+                                  "maxTorque": "7f7fffff"},
+                                 {"type": "motor", "bodyA": 0, "bodyB": 2, "linearOffset": {"x": 1e6, "y": -1e6},
+                                  "refAngle": 1e6, "maxForce": "7f7fffff", "maxTorque": "7f7fffff",
+                                  "correctionFactor": 1},
+                                 {"type": "rope", "bodyA": 1, "bodyB": 2, "maxLength": 1e6})",
+                              [](Json::Value& scene) {
+                                  scene["body"][2]["massData-mass"] = 2e16;
+                                  scene["joint"][2]["ratio"] = 1e6;
+                              })},
+    };
+    const auto isFinite = [](const b2Body* body) {
+        return body->GetPosition().IsValid() && std::isfinite(body->GetAngle()) &&
+               body->GetLinearVelocity().IsValid() && std::isfinite(body->GetAngularVelocity());
+    };
+    for (const auto& [extreme, text] : extremes) {
+        files::remove(overlaid);
+        files::write(overlaid, text);
+        const RefPtr<WasherRUBENode> drum = WasherRUBENode::create();
+        scene()->addChild(drum);
+        ASSERT_TRUE(drum->loadWorld(AXIS, 50)) << extreme;
+        for (int i = 0; i < 5; ++i) drum->addDress(60, BALL);
+        drum->fillWasher(RED);
+        drum->runWasher();
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            player().frame();
+            for (const b2Body* body = drum->getWorld()->GetBodyList(); body; body = body->GetNext())
+                ASSERT_TRUE(isFinite(body)) << extreme << ", frame " << frame;
+        }
+        EXPECT_EQ(drum->getChildren().size(), 1u + 5 + 60) << extreme;
+        drum->removeFromParent();
+    }
+    files::setAssetOverlay("");
+}

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "game/ChildTest.h"
 
@@ -31,29 +33,34 @@ TEST_F(CatalogueTest, MissingAttributesFallBackStepByStep) {
     EXPECT_TRUE(catalogue.getCategoryById(3)->onlyone);
     EXPECT_EQ(catalogue.getCategoryById(99), nullptr) << "it belongs to another pack";
 
+    // The body's categories that it lacks get the new game's pieces; the one that it has keeps its own default.
     std::vector<configObject*> defaults;
     catalogue.getDefaultObjects(defaults);
     const auto withId = [](int id) { return testing::Field(&configObject::id, id); };
-    EXPECT_THAT(defaults, ElementsAre(withId(8), withId(1), withId(2)));
+    EXPECT_THAT(defaults,
+                ElementsAre(withId(101), withId(701), withId(8), withId(1001), withId(1), withId(2), withId(2001)));
 }
 
 TEST_F(CatalogueTest, OrderedObjectsHideTheOthersAndARepeatedIdLeavesNoTrace) {
     auto& catalogue = catalogueOf(R"(
-        <category id='1'><object id='9'/><object id='4' order='0'/></category>
-        <category id='2'><object id='1' order='2'/><object id='2'/><object id='3' order='1'/></category>
-        <category id='3'><object id='5' order='1'/><object id='6' order='2'/><object id='5' order='3'/></category>)");
+        <category id='11'><object id='9'/><object id='4' order='0'/></category>
+        <category id='12'><object id='1' order='2'/><object id='2'/><object id='3' order='1'/></category>
+        <category id='13'><object id='5' order='1'/><object id='6' order='2'/><object id='5' order='3'/></category>)");
 
-    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(1)), ElementsAre(4, 9));
-    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(2)), ElementsAre(3, 1));
-    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(3)), ElementsAre(6, 5));
+    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(11)), ElementsAre(4, 9));
+    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(12)), ElementsAre(3, 1));
+    EXPECT_THAT(idsInOrder(catalogue.getCategoryById(13)), ElementsAre(6, 5));
 }
 
 TEST_F(CatalogueTest, PositionsFollowTheLatestLoad) {
-    EXPECT_EQ(catalogueOf("<category id='20'/><category id='5'/><category id='6'/>").getCategoryByIndex(2)->id, 20);
+    // Among the body's categories, 1 to 4 and 20, which every catalogue has.
+    auto& first = catalogueOf("<category id='30'/><category id='5'/><category id='6'/>");
+    EXPECT_EQ(first.getCategoryByIndex(4)->id, 5);
+    EXPECT_EQ(first.getCategoryByIndex(7)->id, 30);
 
     auto& second = catalogueOf("<category id='8'/>");
-    EXPECT_EQ(second.getCategoryByIndex(0)->id, 8);
-    EXPECT_EQ(second.getCategoryByIndex(1), nullptr);
+    EXPECT_EQ(second.getCategoryByIndex(4)->id, 8);
+    EXPECT_EQ(second.getCategoryByIndex(6), nullptr);
     EXPECT_EQ(second.getCategoryByIndex(-1), nullptr);
 
     EXPECT_NE(catalogueOf("<category id='8'/><cut").getCategoryById(8), nullptr) << "what came before the damage";
@@ -61,7 +68,8 @@ TEST_F(CatalogueTest, PositionsFollowTheLatestLoad) {
 
 namespace {
 
-/// The packaged catalogue with `damage` done to it: each gives the new game's child whole, and one line.
+/// The packaged catalogue with `damage` done to it, or gone when there is none: each gives the new game's child whole,
+/// and one line.
 struct Damage {
     const char* what;
     std::string (*damaged)(std::string text);
@@ -92,6 +100,14 @@ const Damage DAMAGES[] = {
      [](std::string text) { return replaced(text, "", "<category id=\"1\"", "<category id=\"?\""); }},
     {"a garment's position of 1e40",
      [](std::string text) { return replaced(text, "<category id=\"5\"", "offsety=\"", "offsety=\"1e40"); }},
+    {"the body's category left out",
+     [](std::string text) {
+         const size_t from = text.find("<category id=\"20\""), to = text.find("</category>", from) + 11;
+         return text.erase(from, to - from);
+     }},
+    {"the mouth without a default",
+     [](std::string text) { return replaced(text, "id=\"801\"", " default=\"true\"", ""); }},
+    {"the file gone after the start", nullptr},
 };
 
 }  // namespace
@@ -107,13 +123,17 @@ TEST_F(CatalogueTest, ADamagedCatalogueStillGivesTheWholeChildAndSaysSoOnce) {
     for (const Damage& damage : DAMAGES) {
         SCOPED_TRACE(damage.what);
         const std::string path = files::writableDirectory() + "imageData.xml";
-        files::write(path, damage.damaged(packaged));
+        if (damage.damaged)
+            files::write(path, damage.damaged(packaged));
+        else
+            std::filesystem::remove(path);
         std::vector<std::string> lines;
         log::setSink([&](const std::string& line) { lines.push_back(line); });
         modelPackConfig catalogue;
         catalogue.loadCharacter(10, 1, 1, path);
         log::setSink({});
-        EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("\"" + path + "\" is damaged"))) << damage.what;
+        const std::string said = damage.damaged ? "\"" + path + "\" is damaged" : "cannot load " + path;
+        EXPECT_THAT(lines, ElementsAre(testing::HasSubstr(said))) << damage.what;
         EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("\n"))));
 
         std::vector<configObject*> defaults;

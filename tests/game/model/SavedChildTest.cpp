@@ -65,8 +65,13 @@ TEST_F(SavedChildTest, SavingKeepsOneChildWhoComesBackAsItWas) {
     game().saveCharacter(child);
     child->setIsFemale(true);
     child->setEtnia(2);
-    child->loadObject(1022, category::HAIR);
-    child->loadObject(905, category::BOTTOM);
+    for (const auto& [id, idCategory] : {std::pair{2006, category::BODY},
+                                         {102, category::HEAD},
+                                         {706, category::EYES},
+                                         {806, category::EXPRESSION},
+                                         {1022, category::HAIR},
+                                         {905, category::BOTTOM}})
+        child->loadObject(id, idCategory);
     game().saveCharacter(child);
     game().setCurrentModelCharacter(nullptr);
     const auto saved = wornIds(child);
@@ -172,6 +177,92 @@ TEST_F(SavedChildTest, AnyFileGivesAWholeChild) {
         EXPECT_EQ(child->getEtnia(), 1);
         EXPECT_EQ(game().getCurrentEtnia(), 1);
     }
-    EXPECT_EQ(game().getCurrentModelCharacter()->getEtnia(), 7) << "the record itself reads as it stands";
+    EXPECT_EQ(game().getCurrentModelCharacter()->getEtnia(), 1) << "the record agrees with the child";
+    EXPECT_THAT(log::missingAssets(), IsEmpty());
+}
+
+namespace {
+
+/// A saved child, and the one that it comes back as.
+struct SavedLooks {
+    const char* what;
+    const char* isFemale;
+    const char* etnia;
+    std::vector<std::pair<int, int>> pieces;  ///< (id, category)
+    bool comesBackFemale;
+    enEtnia comesBackAs;
+    std::vector<int> wears;
+};
+
+std::string collectionOf(const SavedLooks& saved) {
+    std::string objects;
+    for (const auto& [id, idCategory] : saved.pieces)
+        objects += format("<object idobj='%d' idcat='%d' zorder='1' x='0' y='0'/>", id, idCategory);
+    return format("<collection><character id='1' idType='1' isFemale='%s' etnia='%s'>%s</character></collection>",
+                  saved.isFemale, saved.etnia, objects.c_str());
+}
+
+/// A girl of the second ethnicity, dressed.
+const std::vector<std::pair<int, int>> GIRL_E2 = {{2006, 20}, {102, 1}, {706, 2}, {806, 3}, {1022, 4}, {1107, 6}};
+const std::vector<int> GIRL_E2_WEARS = {2006, 102, 706, 806, 1022, 1107};
+
+const SavedLooks SAVED_LOOKS[] = {
+    {"matching", "true", "2", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"an ethnicity past the last", "true", "99", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"a negative ethnicity", "true", "-1", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"the largest integer", "true", "2147483647", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"no ethnicity yet", "true", "0", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"text", "true", "two", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"another ethnicity", "true", "3", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"the other sex", "false", "2", GIRL_E2, true, 2, GIRL_E2_WEARS},
+    {"a head and a hair of the third, the hair's style kept",
+     "true",
+     "3",
+     {{2006, 20}, {103, 1}, {706, 2}, {806, 3}, {1026, 4}},
+     true,
+     2,
+     {2006, 102, 706, 806, 1022}},
+    {"pieces repeated, lost or unknown, and a boy's hair of the fourth",
+     "false",
+     "4",
+     {{2004, 20}, {2001, 20}, {77777, 1}, {1016, 4}, {-1, 2}},
+     false,
+     4,
+     {2004, 104, 704, 804, 1016}},
+    {"no pieces, the stored look", "true", "3", {}, true, 3, {103, 707, 807, 1025, 2007}},
+    {"no pieces and an ethnicity past the last", "true", "5", {}, true, 1, {101, 705, 805, 1017, 2005}},
+};
+
+}  // namespace
+
+TEST_F(SavedChildTest, ASavedChildComesBackAsTheOneItsPiecesShowAndLaughs) {
+    for (const SavedLooks& saved : SAVED_LOOKS) {
+        SCOPED_TRACE(saved.what);
+        files::write(collectionPath(), collectionOf(saved));
+        game().setCurrentModelCharacter(nullptr);
+
+        CharacterNode* child = show(game().loadCharacterNode());
+        EXPECT_THAT(wornIds(child), testing::UnorderedElementsAreArray(saved.wears));
+        EXPECT_EQ(child->getIsFemale(), saved.comesBackFemale);
+        EXPECT_EQ(child->getEtnia(), saved.comesBackAs);
+        EXPECT_EQ(game().getCurrentEtnia(), saved.comesBackAs);
+        const modelCharacter* record = game().getCurrentModelCharacter();
+        EXPECT_EQ(record->getEtnia(), saved.comesBackAs) << "the record agrees with the child";
+        EXPECT_EQ(record->getIsFemale(), saved.comesBackFemale);
+
+        const std::string mouth = child->getEspressioneObject()->getBaseName();
+        child->smile();
+        wait(0.2f);
+        EXPECT_TRUE(isShown(mouth + "_laughing.png")) << mouth;
+
+        game().saveCharacter(child);
+        const modelCharacter* written = game().loadCollection()->getCharacters().at(0);
+        EXPECT_EQ(written->getEtnia(), saved.comesBackAs);
+        EXPECT_EQ(written->getIsFemale(), saved.comesBackFemale);
+        std::vector<int> writtenIds;
+        for (const auto& object : written->objects) writtenIds.push_back(object->idobj);
+        EXPECT_THAT(writtenIds, testing::UnorderedElementsAreArray(saved.wears));
+        child->removeFromParent();
+    }
     EXPECT_THAT(log::missingAssets(), IsEmpty());
 }

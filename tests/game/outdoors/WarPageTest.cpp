@@ -1,7 +1,12 @@
 #include "game/outdoors/WarPage.h"
 
-#include <algorithm>
+#include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "support/EngineTest.h"
 
@@ -127,6 +132,36 @@ TEST_F(WarPageTest, MoreChildrenComeOutAtThirtySixtyAndAHundredHits) {
         for (int turn = 0; turn < 100; ++turn) page()->updateObject(0);
         EXPECT_EQ(std::ranges::count(enemies().kids, ChildState::PoppingOut, &ChildNode::getState), out) << hits;
     }
+}
+
+// A scream whose header says it has no channels would have its decoder divide by none. It is refused before the
+// decoder, named once, and the fight goes on.
+TEST_F(WarPageTest, ScreamsWithoutChannelsAreNamedOnceAndTheFightGoesOn) {
+    const TemporaryFolder damaged;
+    for (int scream = 1; scream <= 12; ++scream) {
+        const std::string name = format("war_scream_%d.wav", scream);
+        std::string wave = files::read(name).value();
+        const size_t channels = wave.find("fmt ") + 10;
+        wave.replace(channels, 2, std::string(2, '\0'));
+        files::write(damaged.path() + "/" + name, wave);
+    }
+    files::setAssetOverlay(damaged.path());
+    std::vector<std::string> lines;
+    log::setSink([&](const std::string& line) { lines.push_back(line); });
+
+    arriveAlone();
+    while (page()->getHits() < 40) {
+        enemies().kids[0]->setHitEnable();
+        land(enemies().kids[0]->getPosition());
+        player().wait(0.1f);
+    }
+    play("tap 0.5,0.3\nawait sound woosh*");
+    log::setSink({});
+    files::setAssetOverlay({});
+    EXPECT_GT(lines.size(), 5u);
+    EXPECT_THAT(lines, testing::Each(testing::MatchesRegex(
+                           "assets: error: cannot load war_scream_[0-9]+\\.wav: its header gives 0 channels")));
+    EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size());
 }
 
 TEST_F(WarPageTest, AMissHighUpTheWindowStillSplashesUpright) {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "game/house/Looks.h"
 #include "game/model/Category.h"
+#include "game/model/Looks.h"
 #include "game/model/modelCharacter.h"
 
 namespace {
