@@ -72,8 +72,6 @@ bool settleNetwork() {
         // empty queue means that nothing more will come. A task may start a worker that is done before the next look.
         const bool wasIdle = runningWorkers() == 0 && http().isIdle();
         if (runMainThreadTasks() == 0 && wasIdle) return true;
-        // Stopped workers start no transfer, so a request that is still waiting will never be answered.
-        if (workersAreStopping() && runningWorkers() == 0 && runMainThreadTasks() == 0) return http().isIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;

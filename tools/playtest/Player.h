@@ -68,8 +68,7 @@ private:
 };
 
 /// Waits, without the game's time passing, until every request is answered and every worker has ended. False when that
-/// has not happened within a minute, and at once when the workers have been stopped with a request unanswered, which
-/// then never will be.
+/// has not happened within a minute.
 bool settleNetwork();
 
 /// Whether `name` fits a pattern with `*` and `?` wildcards.

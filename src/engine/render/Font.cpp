@@ -123,7 +123,7 @@ Font* Font::load(const std::string& file) {
     return fonts[file] = font;
 }
 
-/// Never closed: fonts are kept for as long as the program runs.
+/// Kept for as long as the program runs.
 bool Font::open() {
     forMeasuring_ = openFace(bytes_);
     forDrawing_ = forMeasuring_ ? openFace(bytes_) : nullptr;
@@ -140,8 +140,18 @@ bool Font::open() {
     return true;
 }
 
-void Font::forgetFailures() {
-    std::erase_if(loadedFonts(), [](const auto& entry) { return !entry.second; });
+void Font::forgetLoaded() {
+    const Font* kept = system();
+    std::erase_if(loadedFonts(), [kept](const auto& entry) {
+        Font* font = entry.second;
+        if (font && font == kept) return false;
+        if (font) {
+            type()->closeFont(font->forMeasuring_);
+            type()->closeFont(font->forDrawing_);
+        }
+        delete font;
+        return true;
+    });
 }
 
 Font* Font::system() {

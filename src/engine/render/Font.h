@@ -15,8 +15,9 @@ class Font {
 public:
     /// Null when the file does not load; a file is tried once.
     static Font* load(const std::string& file);
-    /// Has the files that did not load tried again, as at the start. For tests, which damage them in one process.
-    static void forgetFailures();
+    /// Closes every font but the system's, so that each file is read again, as at the start; no text may still use
+    /// one. For tests, which damage fonts in one process.
+    static void forgetLoaded();
     /// The system's font, which also covers Chinese, Japanese, Korean and Russian. Null when there is none.
     static Font* system();
 
