@@ -1,8 +1,10 @@
 #include "support/SharedState.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "KORVO/pages/KORVO_PopupManager.h"
 #include "KORVO/remote/KORVO_AdvManager.h"
@@ -96,7 +98,18 @@ void dropTheEnginesState() {
     renderer() = {};
     audio() = {};
     http() = {};
-    Font::forgetFailures();
+    Font::forgetLoaded();
+}
+
+/// The window keeps its context for as long as the process, since caches hold its textures to the end; here they are
+/// gone, and each test's window with them.
+void closeTheWindow() {
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (!context) return;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+    SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
 }
 
 void putBackTheSettings() {
@@ -113,12 +126,16 @@ void putBackTheSettings() {
 
 void runInAProcessOfItsOwn() {
     const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
-    if (tests.test_to_run_count() == 1) return;
     const testing::TestInfo& test = *tests.current_test_info();
+    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    // Alone, it runs here the first time; a repeat finds the process as the first run left it.
+    static auto& ranHere = *new std::set<std::string>;
+    if (tests.test_to_run_count() == 1 && ranHere.insert(name).second) return;
     const TemporaryFolder folder;
     const std::string output = folder.path() + "/output";
-    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-    EXPECT_EQ(runProgram({ownProgram(), "--gtest_filter=" + name}, output), 0) << files::read(output).value_or("");
+    const int status = runProgram({ownProgram(), "--gtest_filter=" + name}, output);
+    const std::string said = files::read(output).value_or("");
+    EXPECT_TRUE(status == 0 && said.find("[  PASSED  ] 1 test.") != said.npos) << said;
     GTEST_SKIP() << "it has run in a process of its own";
 }
 
@@ -128,6 +145,7 @@ SharedState::~SharedState() {
     endWhatRuns();
     dropTheFrameworksAndTheGamesState();
     dropTheEnginesState();
+    closeTheWindow();
     putBackTheSettings();
     buildSettings() = settings_;
     setApiLevel(apiLevel_);
