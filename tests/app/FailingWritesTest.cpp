@@ -118,7 +118,8 @@ protected:
 /// Each test on a disk of its own, which is there before the game and gone after it.
 class FullDiskTest : private SmallDisk, public FailingWritesTest {
 protected:
-    FullDiskTest() : FailingWritesTest(disk()) {}
+    // While the game's part is being made, this test is its disk and no more.
+    FullDiskTest() : FailingWritesTest(static_cast<const SmallDisk&>(*this)) {}
     const SmallDisk& disk() const { return *this; }
 };
 

@@ -102,10 +102,11 @@ void dropTheEnginesState() {
 }
 
 /// The window keeps its context for as long as the process, since caches hold its textures to the end; here they are
-/// gone, and each test's window with them.
+/// gone, and each test's window with them. The GL driver stays loaded for the next, as it does in the game.
 void closeTheWindow() {
     SDL_GLContext context = SDL_GL_GetCurrentContext();
     if (!context) return;
+    [[maybe_unused]] static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_GL_DeleteContext(context);
