@@ -2,14 +2,15 @@ find_package(GTest REQUIRED)
 find_package(OpenSSL REQUIRED)
 include(GoogleTest)
 
-# Each test runs in a process of its own, so every singleton starts fresh.
+# ctest runs each test in a process of its own; the whole binary also runs in one, each test putting back what the
+# process shares (support/SharedState.h).
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
 target_compile_options(tests PRIVATE -O0)
 # The tests make archives of their own, and one speaks to the window as the system does.
 target_link_libraries(tests PRIVATE player server OpenSSL::Crypto PkgConfig::ARCHIVES PkgConfig::WINDOW GTest::gmock
-    GTest::gtest_main)
+    GTest::gtest)
 add_dependencies(tests assets content_server)
 # The Java VM only warns of a misuse of JNI.
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -22,13 +22,15 @@ bool start(Options options, std::string& error) {
         return false;
     }
     std::vector<std::string> arguments = {
-        "-Djava.class.path=" + jar, "-Dsplotchly.dataFolder=" + files::writableDirectory(),
-        "-Dsplotchly.packageId=" + buildSettings().packageId,
+        "-Djava.class.path=" + jar, "-Dsplotchly.packageId=" + buildSettings().packageId,
         std::string("-Dsplotchly.opensLinks=") + (options.opensLinks ? "true" : "false"),
         // The host does next to nothing, so it gets the smallest VM.
         "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-XX:+DisplayVMOutputToStderr"};
     if (options.checksJni) arguments.push_back("-Xcheck:jni");
-    return java::start(arguments, error);
+    if (!java::start(arguments, error)) return false;
+    if (JniHelpers::jniCommonVoidCall("begin", STAND_IN, files::writableDirectory())) return true;
+    error = "the stand-in host in " + jar + " cannot start";
+    return false;
 }
 
 bool tell(const std::string& order) {

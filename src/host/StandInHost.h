@@ -13,7 +13,8 @@ struct Options {
     bool checksJni = false;
 };
 
-/// Call it once the data folder is set, and before the bridge is first used.
+/// Call it once the data folder is set, and before the bridge is first used. A process loads the VM only once, with
+/// the options of the first call: a later call, as a test makes, starts a new host in the data folder of then.
 bool start(Options options, std::string& error);
 
 /// Gives the host an order, such as "offline" or "answer 8 702"; StandIn.java lists them. False for an unknown one.

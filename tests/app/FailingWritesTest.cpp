@@ -115,13 +115,12 @@ protected:
     }
 };
 
-class FullDiskTest : public FailingWritesTest {
+/// Each test on a disk of its own, which is there before the game and gone after it.
+class FullDiskTest : private SmallDisk, public FailingWritesTest {
 protected:
-    FullDiskTest() : FailingWritesTest(disk()) {}
-    static const SmallDisk& disk() {
-        static const SmallDisk instance;
-        return instance;
-    }
+    // While the game's part is being made, this test is its disk and no more.
+    FullDiskTest() : FailingWritesTest(static_cast<const SmallDisk&>(*this)) {}
+    const SmallDisk& disk() const { return *this; }
 };
 
 TEST_F(FullDiskTest, TheGameKeepsPlayingAndKeepsWhatWasSaved) {

@@ -16,7 +16,8 @@ private:
     std::string path_;
 };
 
-/// The real game, off screen and silent. A process can hold one in its life.
+/// The real game, off screen and silent. A process holds one at a time, and the next finds the singletons and settings
+/// as this one left them.
 class GameRun {
 public:
     /// Without a data folder in the options, starts from an empty one. Throws when the game cannot start.

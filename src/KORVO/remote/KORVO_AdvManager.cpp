@@ -52,11 +52,17 @@ std::vector<Record> readCachedList(const char* file, const char* reportedAs) {
     return Record::readList(document);
 }
 
+KORVO_AdvManager* shared = nullptr;
+
 }  // namespace
 
 KORVO_AdvManager* KORVO_AdvManager::sharedInstance() {
-    static auto* const instance = new KORVO_AdvManager;
-    return instance;
+    if (!shared) shared = new KORVO_AdvManager;
+    return shared;
+}
+
+void KORVO_AdvManager::resetSharedInstance() {
+    if (KORVO_AdvManager* old = std::exchange(shared, nullptr)) old->release();
 }
 
 void KORVO_AdvManager::loadKORVO_Config() {

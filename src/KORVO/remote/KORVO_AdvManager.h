@@ -22,6 +22,8 @@ struct HttpResponse;
 class KORVO_AdvManager : public engine::Ref {
 public:
     static KORVO_AdvManager* sharedInstance();
+    /// The next `sharedInstance` is a new one, as the first is. For tests, which share one process.
+    static void resetSharedInstance();
 
     /// Loads the cached online texts and asks for the configuration, which in turn asks for a catalogue and the
     /// banners.

@@ -9,6 +9,8 @@
 class KORVO_NewsletterProvider : public engine::Ref {
 public:
     static KORVO_NewsletterProvider* instance();
+    /// The next `instance` is a new one, as the first is. For tests, which share one process.
+    static void resetInstance();
 
     virtual void subscribe(const std::string& /*email*/) {}
     /// Tags the address as a player of this app.

@@ -28,9 +28,13 @@ constexpr int AMPLITUDE_MIN_API_LEVEL = 23;
 constexpr int USER_ID_TRY_LATER = 999;
 constexpr int MINUTES_A_WEEK = 10080;
 
+RefPtr<KORVO_Bridge> usualBridge() {
+    return RefPtr<KORVO_Bridge>::adopt(java::isRunning() ? new KORVO_BridgeANDROID : new KORVO_Bridge);
+}
+
 RefPtr<KORVO_Bridge>& instance() {
-    static auto& bridge = *new RefPtr<KORVO_Bridge>(
-        RefPtr<KORVO_Bridge>::adopt(java::isRunning() ? new KORVO_BridgeANDROID : new KORVO_Bridge));
+    static auto& bridge = *new RefPtr<KORVO_Bridge>(usualBridge());
+    if (!bridge) bridge = usualBridge();
     return bridge;
 }
 

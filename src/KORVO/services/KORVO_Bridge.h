@@ -22,7 +22,8 @@ public:
 
     /// A `KORVO_BridgeANDROID` when the Java VM is running at the first call.
     static KORVO_Bridge* sharedBridge();
-    /// For a platform, or a test, that brings its own bridge. Call it before any worker runs.
+    /// For a platform, or a test, that brings its own bridge. Call it before any worker runs. Null has the next call
+    /// make the usual one, as the first call does.
     static void setSharedBridge(engine::RefPtr<KORVO_Bridge> bridge);
 
     /// Whether a host app is there to take links and store pages: without one they lead nowhere.

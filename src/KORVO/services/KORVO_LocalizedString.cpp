@@ -82,10 +82,14 @@ std::optional<std::pair<std::string, std::string>> entryOf(std::string_view line
     return std::pair{std::move(*key), std::move(*value)};
 }
 
+std::set<std::string>& reportedTables() {
+    static auto& reported = *new std::set<std::string>;
+    return reported;
+}
+
 /// Named once for each table.
 void reportBadLines(const std::string& name, const std::vector<int>& lines) {
-    static auto& reported = *new std::set<std::string>;
-    if (lines.empty() || !reported.insert(name).second) return;
+    if (lines.empty() || !reportedTables().insert(name).second) return;
     const std::string what = lines.size() == 1
                                  ? format("line %d cannot be used", lines[0])
                                  : format("%zu lines cannot be used, the first is line %d", lines.size(), lines[0]);
@@ -162,6 +166,13 @@ void createLocalizedStringOnline(KORVO_OdsReader* reader, const std::vector<std:
 
 void clearLocalizedString() {
     packaged.clear();
+}
+
+void resetLocalizedStrings() {
+    clearLocalizedString();
+    reportedTables().clear();
+    const std::lock_guard lock(onlineMutex);
+    online.clear();
 }
 
 StringTable parseStringTable(const std::string& text) {

@@ -18,6 +18,9 @@ std::string KORVO_LocalizedStringOnline(const std::string& key, const std::strin
 void createLocalizedStringOnline(KORVO_OdsReader* reader, const std::vector<std::string>& tableNames);
 /// Makes the next look-up load the packaged table again.
 void clearLocalizedString();
+/// The same, and forgets the online texts and which tables were named as damaged, as at the start. For tests, which
+/// share one process.
+void resetLocalizedStrings();
 
 /// What a string table gives: its texts by key, and the lines, counted from 1, that it leaves out.
 struct StringTable {

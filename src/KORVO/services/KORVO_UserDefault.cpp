@@ -7,8 +7,9 @@
 using namespace engine;
 
 KORVO_UserDefault* KORVO_UserDefault::sharedUserDefault() {
-    static auto* const instance = java::isRunning() ? new KORVO_UserDefaultANDROID : new KORVO_UserDefault;
-    return instance;
+    static auto* const plain = new KORVO_UserDefault;
+    static auto* const android = new KORVO_UserDefaultANDROID;
+    return java::isRunning() ? android : plain;
 }
 
 void KORVO_UserDefault::setEncryptedStringForKey(const std::string& key, const std::string& value) {

@@ -8,7 +8,7 @@
 /// the form without a host: the first kind goes into the plain store, and nothing is shared. Main thread only.
 class KORVO_UserDefault {
 public:
-    /// A `KORVO_UserDefaultANDROID` when the Java VM is running at the first call.
+    /// A `KORVO_UserDefaultANDROID` while the Java VM is running. Neither form holds anything of its own.
     static KORVO_UserDefault* sharedUserDefault();
     virtual ~KORVO_UserDefault() = default;
 

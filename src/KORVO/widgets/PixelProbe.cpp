@@ -7,13 +7,22 @@ namespace {
 constexpr Color4 UNKNOWN{1, 1, 1, 1};
 
 // Made once and kept, since a drag probes at every move.
+RefPtr<RenderTexture>& keptPixel() {
+    static auto& pixel = *new RefPtr<RenderTexture>;
+    return pixel;
+}
+
 RenderTexture* onePixel() {
-    static RenderTexture* pixel = nullptr;
-    if (!pixel && (pixel = RenderTexture::create({1, 1}, Stencil::Yes))) pixel->retain();
+    RefPtr<RenderTexture>& pixel = keptPixel();
+    if (!pixel) pixel = RenderTexture::create({1, 1}, Stencil::Yes);
     return pixel;
 }
 
 }  // namespace
+
+void releaseProbe() {
+    keptPixel() = nullptr;
+}
 
 Color4 probeColor(Node& node, Vec2 local) {
     RenderTexture* pixel = onePixel();

@@ -94,6 +94,12 @@ void damagedAsset(const std::string& name, const std::string& what) {
     if (state().damaged.insert(name).second) error("assets", excerpt(name, 200) + ": " + what);
 }
 
+void forgetReportedAssets() {
+    const std::lock_guard lock(state().mutex);
+    state().missing.clear();
+    state().damaged.clear();
+}
+
 void setSink(std::function<void(const std::string&)> sink) {
     const std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);

@@ -19,6 +19,8 @@ std::vector<std::string> missingAssets();
 /// Reports, once by name, a file that loads although it was not as it should be: what was held, or what its library
 /// said about it.
 void damagedAsset(const std::string& name, const std::string& what);
+/// Has each missing or damaged asset reported again, as at the start. For tests, which share one process.
+void forgetReportedAssets();
 
 /// Sends the lines elsewhere; an empty function brings standard error back.
 void setSink(std::function<void(const std::string& line)> sink);

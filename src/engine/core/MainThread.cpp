@@ -40,4 +40,10 @@ size_t runMainThreadTasks() {
     return tasks.size();
 }
 
+void discardMainThreadTasks() {
+    std::vector<std::function<void()>> tasks;
+    const std::lock_guard lock(queue().mutex);
+    tasks.swap(queue().tasks);
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@ constexpr size_t PLAYED_KEPT = 1000;
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
+Audio& Audio::operator=(Audio&& other) noexcept = default;
 
 int Audio::play(const std::string& file, bool loop, float volume) {
     if (!mixer_) mixer_ = std::make_unique<Mixer>(silent_);

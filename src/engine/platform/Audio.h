@@ -19,6 +19,8 @@ public:
 
     Audio();
     ~Audio();
+    /// A new player in place of this one, as a test makes: the ids start again at 1.
+    Audio& operator=(Audio&& other) noexcept;
 
     /// Silent mode makes no sound and decodes nothing: a file is only checked, and ends when its length has passed in
     /// game time. It is also what a machine without a sound device gets. Choose it before the first sound.

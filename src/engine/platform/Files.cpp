@@ -228,6 +228,10 @@ const std::string& writableDirectory() {
     return writable();
 }
 
+void forgetWritableDirectory() {
+    writable().clear();
+}
+
 std::string userDataDirectory(const std::string& program) {
     return takeString(SDL_GetPrefPath("", program.c_str()));
 }

@@ -28,6 +28,8 @@ std::vector<std::string> damagedPackagedFiles(const std::string& folder);
 bool setWritableDirectory(const std::string& path);
 /// Absolute, and ends with a slash, like the folders above. Downloads are cached there too.
 const std::string& writableDirectory();
+/// Leaves no data folder chosen, as at the start. For tests, which use many in one process.
+void forgetWritableDirectory();
 /// The system's place for this user's data of the named program; empty when there is none.
 std::string userDataDirectory(const std::string& program);
 

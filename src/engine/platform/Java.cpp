@@ -13,6 +13,7 @@ namespace engine::java {
 namespace {
 
 std::atomic<JavaVM*> vm = nullptr;
+std::atomic<bool> setAsideForTests = false;
 
 template <class T>
 constexpr const char* SIGNATURE = "V";
@@ -134,6 +135,7 @@ std::optional<Result> invoke(JNIEnv* env, jclass type, jmethodID method, const j
 }  // namespace
 
 bool start(const std::vector<std::string>& options, std::string& error) {
+    setAsideForTests = false;
     if (isRunning()) return true;
     void* library = dlopen(JVM_LIBRARY, RTLD_NOW);
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(library ? dlsym(library, "JNI_CreateJavaVM") : 0);
@@ -157,7 +159,11 @@ bool start(const std::vector<std::string>& options, std::string& error) {
 }
 
 bool isRunning() {
-    return vm != nullptr;
+    return vm != nullptr && !setAsideForTests;
+}
+
+void setAside() {
+    setAsideForTests = true;
 }
 
 JNIEnv* environment() {

@@ -15,6 +15,9 @@ namespace engine::java {
 /// Loads the VM on the main thread. It lives until the process ends; `options` are those of the `java` command.
 bool start(const std::vector<std::string>& options, std::string& error);
 bool isRunning();
+/// The program goes on as if there were no VM, until the next `start` takes up the loaded one again, whatever its
+/// options. For tests, which may run without a host after one with it: a process cannot load a VM twice.
+void setAside();
 
 /// The calling thread's environment, or null without a VM. A thread attached here is detached when it ends.
 JNIEnv_* environment();

@@ -1,6 +1,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
@@ -112,10 +113,26 @@ void KeyValueStore::flush() {
     changed_ = !files::write(path_, content.view());
 }
 
+namespace {
+
+std::mutex opening;
+std::atomic<KeyValueStore*> opened = nullptr;
+
+}  // namespace
+
 KeyValueStore& store() {
-    const std::string& folder = files::writableDirectory();
-    static auto& instance = *new KeyValueStore(folder.empty() ? "" : folder + "settings.xml");
-    return instance;
+    if (KeyValueStore* open = opened) return *open;
+    const std::lock_guard lock(opening);
+    if (!opened) {
+        const std::string& folder = files::writableDirectory();
+        opened = new KeyValueStore(folder.empty() ? "" : folder + "settings.xml");
+    }
+    return *opened;
+}
+
+void closeStore() {
+    const std::lock_guard lock(opening);
+    delete opened.exchange(nullptr);
 }
 
 }  // namespace engine

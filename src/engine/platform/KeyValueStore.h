@@ -68,5 +68,8 @@ private:
 
 /// The game's store. It is read at the first call, so the data folder must be chosen before that.
 KeyValueStore& store();
+/// Drops the store without writing it, so that the next `store()` reads the data folder of then, as the first does.
+/// For tests, which use many data folders in one process; no other thread may be using the store.
+void closeStore();
 
 }  // namespace engine

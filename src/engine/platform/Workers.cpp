@@ -44,6 +44,11 @@ void stopWorkers() {
     for (const auto& worker : remaining) worker.wait();
 }
 
+void resumeWorkers() {
+    const std::lock_guard lock(mutex);
+    stopping = false;
+}
+
 int runningWorkers() {
     const std::lock_guard lock(mutex);
     forgetFinished();

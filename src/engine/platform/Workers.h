@@ -12,6 +12,8 @@ bool workersAreStopping();
 
 /// Tells every worker to give up and waits until they have, so that none outlives what it uses. For quitting.
 void stopWorkers();
+/// Lets workers start again after `stopWorkers`, as at the start of the program. For tests, which quit many times.
+void resumeWorkers();
 
 int runningWorkers();
 

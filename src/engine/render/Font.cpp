@@ -101,10 +101,16 @@ TTF_Font* openFace(const std::string& bytes) {
     return face;
 }
 
+/// Each file once, with null for one that did not load.
+std::map<std::string, Font*>& loadedFonts() {
+    static auto& fonts = *new std::map<std::string, Font*>;
+    return fonts;
+}
+
 }  // namespace
 
 Font* Font::load(const std::string& file) {
-    static auto& fonts = *new std::map<std::string, Font*>;
+    std::map<std::string, Font*>& fonts = loadedFonts();
     if (const auto found = fonts.find(file); found != fonts.end()) return found->second;
 
     std::optional<std::string> bytes = type() ? files::read(file) : std::nullopt;
@@ -117,7 +123,7 @@ Font* Font::load(const std::string& file) {
     return fonts[file] = font;
 }
 
-/// Never closed: fonts are kept for as long as the program runs.
+/// Kept for as long as the program runs.
 bool Font::open() {
     forMeasuring_ = openFace(bytes_);
     forDrawing_ = forMeasuring_ ? openFace(bytes_) : nullptr;
@@ -132,6 +138,20 @@ bool Font::open() {
         type()->setSize(forMeasuring_, MEASURING_SIZE, dotsPerInch_, dotsPerInch_);
     }
     return true;
+}
+
+void Font::forgetLoaded() {
+    const Font* kept = system();
+    std::erase_if(loadedFonts(), [kept](const auto& entry) {
+        Font* font = entry.second;
+        if (font && font == kept) return false;
+        if (font) {
+            type()->closeFont(font->forMeasuring_);
+            type()->closeFont(font->forDrawing_);
+        }
+        delete font;
+        return true;
+    });
 }
 
 Font* Font::system() {

@@ -13,8 +13,11 @@ namespace engine {
 /// blow its text up out of its box.
 class Font {
 public:
-    /// Null when the file does not load.
+    /// Null when the file does not load; a file is tried once.
     static Font* load(const std::string& file);
+    /// Closes every font but the system's, so that each file is read again, as at the start; no text may still use
+    /// one. For tests, which damage fonts in one process.
+    static void forgetLoaded();
     /// The system's font, which also covers Chinese, Japanese, Korean and Russian. Null when there is none.
     static Font* system();
 

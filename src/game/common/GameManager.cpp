@@ -34,11 +34,17 @@ KORVO_TouchObject* createStain(int column, int row) {
     return stain;
 }
 
+GameManager* shared = nullptr;
+
 }  // namespace
 
 GameManager* GameManager::sharedInstance() {
-    static auto* const instance = new GameManager;
-    return instance;
+    if (!shared) shared = new GameManager;
+    return shared;
+}
+
+void GameManager::resetSharedInstance() {
+    delete std::exchange(shared, nullptr);
 }
 
 CharacterNode* GameManager::loadCharacterNode() {

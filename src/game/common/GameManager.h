@@ -38,6 +38,8 @@ public:
     };
 
     static GameManager* sharedInstance();
+    /// The next `sharedInstance` is a new one, as the first is. For tests, which share one process.
+    static void resetSharedInstance();
 
     /// Null for a type that is no page. Defined in game/SceneFactory.cpp.
     Scene* getScene(int type, bool animate) override;

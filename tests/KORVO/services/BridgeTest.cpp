@@ -7,12 +7,19 @@
 #include "KORVO/services/KORVO_UserDefault.h"
 #include "engine/platform/KeyValueStore.h"
 #include "support/Services.h"
+#include "support/SharedState.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using BridgeTest = HostTest;
 using BridgeWithoutHostTest = DataFolderTest;
+
+/// A process loads its Java VM once, and this one lacks the host's classes.
+class VmWithoutTheHostClassesTest : public DataFolderTest {
+protected:
+    void SetUp() override { runInAProcessOfItsOwn(); }
+};
 
 namespace {
 
@@ -42,7 +49,7 @@ TEST_F(BridgeWithoutHostTest, IsOfflineAndKeepsProtectedValuesInThePlainStore) {
     EXPECT_FALSE(bridge().existFile("Localized_en"));
 }
 
-TEST_F(BridgeWithoutHostTest, AVmWithoutTheHostClassesGivesEveryFallback) {
+TEST_F(VmWithoutTheHostClassesTest, GivesEveryFallback) {
     std::string error;
     ASSERT_TRUE(java::start({"-Xcheck:jni", "-Xint", "-Djava.class.path=" + path("")}, error)) << error;
     EXPECT_EQ(bridge().getConnectionStatus(), 1);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SharedState.h"
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -38,7 +40,13 @@ struct Maths {
     double (*sine)(double) = nullptr;
 };
 
-TEST(LateLibraryTest, ACallTableIsGatheredOnceOrIsNullWithOneLineInTheLog) {
+/// A table of calls is gathered once in a process, the first time it is asked for.
+class LateCallsTest : public testing::Test {
+protected:
+    void SetUp() override { runInAProcessOfItsOwn(); }
+};
+
+TEST_F(LateCallsTest, AreGatheredOnceOrAreNullWithOneLineInTheLog) {
     std::vector<std::string> lines;
     log::setSink([&](const std::string& line) { lines.push_back(line); });
     int starts = 0;

@@ -11,23 +11,24 @@ namespace {
 
 constexpr char PICTURE[] = "bg_white.png";
 
-/// An index of pictures that leaves one picture out, which the start reads as it reads the packaged one.
-class IncompletePictureIndexTest : public EngineTest {
+/// An index of pictures that leaves one picture out, which the start reads as it reads the packaged one. It is in place
+/// before the engine starts.
+class IncompleteIndex {
 protected:
-    static void SetUpTestSuite() {
+    IncompleteIndex() {
         std::string errors;
         Json::Value index = json::parse(files::read(PictureIndex::FILE).value_or(""), errors).value();
         index.removeMember(PICTURE);
-        files::write(overlay().path() + "/" + PictureIndex::FILE, json::write(index));
-        files::setAssetOverlay(overlay().path());
+        files::write(overlay_.path() + "/" + PictureIndex::FILE, json::write(index));
+        files::setAssetOverlay(overlay_.path());
     }
-    static void TearDownTestSuite() { files::setAssetOverlay(""); }
+    ~IncompleteIndex() { files::setAssetOverlay(""); }
 
-    static TemporaryFolder& overlay() {
-        static TemporaryFolder folder;
-        return folder;
-    }
+private:
+    TemporaryFolder overlay_;
 };
+
+class IncompletePictureIndexTest : public IncompleteIndex, public EngineTest {};
 
 }  // namespace
 

@@ -2,11 +2,15 @@ package com.quorvandell.utils;
 
 /** Links, device data, analytics and shared preferences. Analytics go to the stand-in's log and nowhere else. */
 public final class BaseMainActivity {
-    private static final Preferences APP_GROUP = new Preferences("app-group");
-
+    private static volatile Preferences appGroup;
     private static volatile boolean amplitudeStarted;
 
     private BaseMainActivity() {}
+
+    static void begin() {
+        appGroup = new Preferences("app-group");
+        amplitudeStarted = false;
+    }
 
     public static void openURL(String url) {
         StandIn.record("openURL", url);
@@ -105,11 +109,11 @@ public final class BaseMainActivity {
 
     public static String GetAppGroupPref(String key, String defaultValue) {
         StandIn.record("GetAppGroupPref", key, defaultValue);
-        return APP_GROUP.get(key, defaultValue);
+        return appGroup.get(key, defaultValue);
     }
 
     public static void SetAppGroupPref(String key, String value) {
         StandIn.record("SetAppGroupPref", key, value);
-        APP_GROUP.set(key, value);
+        appGroup.set(key, value);
     }
 }

@@ -10,6 +10,10 @@ public final class NativeUtilsSocial {
 
     private NativeUtilsSocial() {}
 
+    static void begin() {
+        signedIn = false;
+    }
+
     public static void startLoginWithFacebook() {
         StandIn.record("startLoginWithFacebook");
         signedIn = true;

@@ -2,29 +2,33 @@ package com.quorvandell.utils;
 
 /** The protected settings. A phone would encrypt them; the stand-in only keeps them apart, and out of its log. */
 public final class NativeUtilsUserDefault {
-    private static final Preferences VALUES = new Preferences("protected");
+    private static volatile Preferences values;
 
     private NativeUtilsUserDefault() {}
 
+    static void begin() {
+        values = new Preferences("protected");
+    }
+
     public static void setEncryptedStringForKey(String key, String value) {
         StandIn.record("setEncryptedStringForKey", key);
-        VALUES.set(key, value);
+        values.set(key, value);
     }
 
     public static String getEncryptedStringForKey(String key, String defaultValue) {
         StandIn.record("getEncryptedStringForKey", key);
-        return VALUES.get(key, defaultValue);
+        return values.get(key, defaultValue);
     }
 
     public static void setEncryptedIntegerForKey(String key, int value) {
         StandIn.record("setEncryptedIntegerForKey", key);
-        VALUES.set(key, value);
+        values.set(key, value);
     }
 
     public static int getEncryptedIntegerForKey(String key, int defaultValue) {
         StandIn.record("getEncryptedIntegerForKey", key);
         try {
-            return Integer.parseInt(VALUES.get(key, ""));
+            return Integer.parseInt(values.get(key, ""));
         } catch (NumberFormatException e) {
             return defaultValue;
         }
@@ -32,17 +36,17 @@ public final class NativeUtilsUserDefault {
 
     public static void setEncryptedBoolForKey(String key, boolean value) {
         StandIn.record("setEncryptedBoolForKey", key);
-        VALUES.set(key, value);
+        values.set(key, value);
     }
 
     public static boolean getEncryptedBoolForKey(String key, boolean defaultValue) {
         StandIn.record("getEncryptedBoolForKey", key);
-        return Boolean.parseBoolean(VALUES.get(key, String.valueOf(defaultValue)));
+        return Boolean.parseBoolean(values.get(key, String.valueOf(defaultValue)));
     }
 
     public static void removeEncryptedKey(String key) {
         StandIn.record("removeEncryptedKey", key);
-        VALUES.remove(key);
+        values.remove(key);
     }
 
     /** Every change is saved as it is made, so nothing is left to write. */

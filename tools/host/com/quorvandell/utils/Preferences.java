@@ -14,7 +14,7 @@ final class Preferences {
     private final Properties values = new Properties();
 
     Preferences(String name) {
-        file = StandIn.FOLDER.resolve(name + ".properties");
+        file = StandIn.folder.resolve(name + ".properties");
         try (InputStream in = Files.newInputStream(file)) {
             values.load(in);
         } catch (IOException | IllegalArgumentException e) {

@@ -13,14 +13,14 @@ import java.util.stream.Collectors;
 
 /** The pretend phone behind the host classes: its state, its log of calls, and the orders that tests give it. */
 public final class StandIn {
-    static final Path FOLDER = Path.of(System.getProperty("splotchly.dataFolder"), "host");
     static final String PACKAGE_ID = System.getProperty("splotchly.packageId");
     static final boolean OPENS_LINKS = Boolean.getBoolean("splotchly.opensLinks");
 
-    static volatile boolean online = true;
-    static volatile int apiLevel = 33;
-    static volatile String appVersion = "1.0";
-    static volatile String country = java.util.Locale.getDefault().getCountry();
+    static volatile Path folder;
+    static volatile boolean online;
+    static volatile int apiLevel;
+    static volatile String appVersion;
+    static volatile String country;
 
     private static final int CALLS_KEPT = 10_000;
     private static final List<String> calls = new ArrayList<>();
@@ -29,6 +29,25 @@ public final class StandIn {
     private static boolean logStarted;
 
     private StandIn() {}
+
+    /**
+     * Makes the phone new, with its files in the "host" folder of the game's data folder. The game calls it whenever it
+     * starts the host: a process loads the VM only once, and tests start many hosts in one.
+     */
+    public static synchronized void begin(String dataFolder) {
+        folder = Path.of(dataFolder, "host");
+        online = true;
+        apiLevel = 33;
+        appVersion = "1.0";
+        country = java.util.Locale.getDefault().getCountry();
+        calls.clear();
+        installedApps.clear();
+        failingMethods.clear();
+        logStarted = false;
+        BaseMainActivity.begin();
+        NativeUtilsUserDefault.begin();
+        NativeUtilsSocial.begin();
+    }
 
     /**
      * Carries out one order, and returns whether it was understood:
@@ -114,8 +133,8 @@ public final class StandIn {
     /** The log starts afresh with every run. It is a convenience, so failing to write it is no error. */
     private static void log(String line) {
         try {
-            Files.createDirectories(FOLDER);
-            Files.writeString(FOLDER.resolve("calls.log"), line + "\n", StandardOpenOption.CREATE,
+            Files.createDirectories(folder);
+            Files.writeString(folder.resolve("calls.log"), line + "\n", StandardOpenOption.CREATE,
                     logStarted ? StandardOpenOption.APPEND : StandardOpenOption.TRUNCATE_EXISTING);
             logStarted = true;
         } catch (IOException e) {
