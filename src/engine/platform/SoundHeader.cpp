@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Bytes.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -14,22 +15,10 @@ constexpr uint32_t LOWEST_RATE = 8000;
 constexpr uint32_t HIGHEST_RATE = 192000;
 constexpr uint32_t MOST_CHANNELS = 8;
 
-uint32_t littleEndian(std::string_view bytes, size_t at, size_t length) {
-    uint32_t value = 0;
-    for (size_t i = length; i-- > 0;) value = value << 8 | uint8_t(bytes[at + i]);
-    return value;
-}
-
 std::string littleEndianBytes(uint32_t value, size_t length) {
     std::string bytes(length, '\0');
     for (char& byte : bytes) byte = static_cast<char>(std::exchange(value, value >> 8) & 0xFF);
     return bytes;
-}
-
-uint32_t bigEndian(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + i]);
-    return value;
 }
 
 SoundHeader refused(std::string fault) {
@@ -152,7 +141,7 @@ constexpr uint32_t MPEG1_RATES[3] = {44100, 48000, 32000};
 /// Nothing for a header with a value that is reserved or has no fixed length.
 std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, size_t at) {
     if (bytes.size() - at < 4) return std::nullopt;
-    const uint32_t header = bigEndian(bytes, at);
+    const uint32_t header = bigEndian(bytes, at, 4);
     const uint32_t version = header >> 19 & 3, layerBits = header >> 17 & 3, bitrate = header >> 12 & 15,
                    rateIndex = header >> 10 & 3, padding = header >> 9 & 1, isMono = (header >> 6 & 3) == 3;
     constexpr uint32_t RESERVED_VERSION = 1, MPEG1 = 3, MPEG2 = 2, RESERVED_EMPHASIS = 2;
