@@ -8,6 +8,7 @@
 #include <new>
 #include <utility>
 
+#include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
@@ -26,12 +27,6 @@ constexpr int JPEG_QUALITY = 92;
 /// a sound opened while a picture was decoded could find no converter for its samples, and stay silent. Pictures are
 /// decoded on threads of their own, so the answer is settled before any thread starts.
 [[maybe_unused]] const bool processorKnown = SDL_HasSSE2();
-
-uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
-    uint32_t value = 0;
-    for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) value = value << 8 | uint8_t(byte);
-    return value;
-}
 
 std::pair<uint32_t, uint32_t> jpegSize(std::string_view bytes) {
     for (size_t at = JPEG_SIGNATURE.size(); bigEndian(bytes, at, 1) == 0xFF;) {
@@ -130,7 +125,14 @@ Image& Image::operator=(Image&& other) noexcept {
 }
 
 std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
-    if (bytes.starts_with(PNG_SIGNATURE)) return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        // The header must be the first chunk: the decoder passes over chunks it does not know to find it later, which
+        // would let a picture be other than the size that was checked.
+        constexpr size_t HEADER_LENGTH = 13;
+        const size_t at = PNG_SIGNATURE.size();
+        if (bigEndian(bytes, at, 4) != HEADER_LENGTH || bytes.substr(at + 4, 4) != "IHDR") return {};
+        return {bigEndian(bytes, at + 8, 4), bigEndian(bytes, at + 12, 4)};
+    }
     if (bytes.starts_with(JPEG_SIGNATURE)) return jpegSize(bytes);
     return {};
 }
