@@ -130,7 +130,9 @@ std::pair<uint32_t, uint32_t> Image::declaredSize(std::string_view bytes) {
         // would let a picture be other than the size that was checked.
         constexpr size_t HEADER_LENGTH = 13;
         const size_t at = PNG_SIGNATURE.size();
-        if (bigEndian(bytes, at, 4) != HEADER_LENGTH || bytes.substr(at + 4, 4) != "IHDR") return {};
+        if (bytes.size() < at + 8 + HEADER_LENGTH || bigEndian(bytes, at, 4) != HEADER_LENGTH ||
+            bytes.substr(at + 4, 4) != "IHDR")
+            return {};
         return {bigEndian(bytes, at + 8, 4), bigEndian(bytes, at + 12, 4)};
     }
     if (bytes.starts_with(JPEG_SIGNATURE)) return jpegSize(bytes);
